@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <optional>
+
+// Everything the core needs to ask of, or tell, the user. The core never opens
+// a window itself: the desktop program implements this with Qt dialogs, tests
+// with a scripted fake that records every text.
+class Dialogs
+{
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    struct FileRequest {
+        QString title;
+        QString filter; // Qt filter text, e.g. "Beräkningar (*.diet)"
+        QString folder; // initial folder
+        QString fileName; // proposed file name
+    };
+
+    virtual ~Dialogs() = default;
+
+    virtual void message(const QString& text) = 0;
+    virtual Answer askYesNo(const QString& text) = 0;
+    virtual Answer askYesNoCancel(const QString& text) = 0;
+    // A one-line input; nothing when the user cancels.
+    virtual std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial,
+                                         bool masked) = 0;
+    // A chosen file or folder name; empty when the user cancels.
+    virtual QString openFileName(const FileRequest& request) = 0;
+    virtual QString saveFileName(const FileRequest& request) = 0;
+    virtual QString folderName(const QString& title, const QString& folder) = 0;
+    // Opens a web address in the system's browser; only http and https are passed on.
+    virtual bool openUrl(const QUrl& url) = 0;
+    virtual void beep() = 0;
+    // Progress of long work, shown in the status line; an empty text hides it.
+    virtual void status(const QString& text) = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// The settings files read at start-up, with their fallbacks.
+struct StartupSettings {
+    QString ownerText;            // first line of "velkora.ini"
+    QChar countryCode = u'S';     // "country.txt": S, D, E, N or X
+    QString shortBreakfastName = QStringLiteral("Frukost");
+    QString longBreakfastName = QStringLiteral("Frukost");
+    QString initialFolder = QStringLiteral(".");  // "initdir.txt"
+    QString tablePassword;        // "losenord.txt", the last line read
+    // From "velkora.cfg": the table password used when "losenord.txt" cannot
+    // be read, and the word that guards the commercial, activity and per-kg
+    // norm tables.
+    QString fallbackPassword;
+    QString tableWord;
+
+    // 1 Swedish (S, X), 2 English, 3 Danish, 4 Norwegian.
+    int languageNumber() const;
+    // "svenska", "engelska", "danska", "norska".
+    QString languageName() const;
+    // "X" hides the language menu and the country check boxes.
+    bool countryChoiceHidden() const { return countryCode == u'X'; }
+
+    // Reads every file from the program folder; missing files keep defaults.
+    static StartupSettings read(const QString& folder);
+};

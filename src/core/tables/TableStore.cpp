@@ -1,0 +1,151 @@
+#include "tables/TableStore.h"
+
+#include "tables/TableLayout.h"
+
+#include <QAtomicInt>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QAtomicInt connectionCounter;
+}
+
+TableStore::TableStore()
+    : m_connection(u"velkora-%1"_s.arg(connectionCounter.fetchAndAddRelaxed(1)))
+{
+}
+
+TableStore::~TableStore() { close(); }
+
+bool TableStore::open(const QString& path)
+{
+    close();
+    if (!QFileInfo::exists(path)) {
+        m_error = u"Databasen %1 finns inte."_s.arg(path);
+        return false;
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connection);
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            m_error = db.lastError().text();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_connection);
+            return false;
+        }
+    }
+    m_path = path;
+    // A file that is not a database opens but fails on the first read.
+    QSqlQuery q(database());
+    if (!q.exec(u"SELECT count(*) FROM sqlite_master"_s)) {
+        m_error = u"%1 är ingen databas: %2"_s.arg(path, q.lastError().text());
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool TableStore::create(const QString& path)
+{
+    close();
+    QFile::remove(path);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connection);
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            m_error = db.lastError().text();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_connection);
+            return false;
+        }
+    }
+    m_path = path;
+    return true;
+}
+
+void TableStore::close()
+{
+    if (!QSqlDatabase::contains(m_connection))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+    m_path.clear();
+}
+
+bool TableStore::isOpen() const
+{
+    return QSqlDatabase::contains(m_connection) && QSqlDatabase::database(m_connection, false).isOpen();
+}
+
+QSqlDatabase TableStore::database() const { return QSqlDatabase::database(m_connection, false); }
+
+bool TableStore::exec(const QString& sql)
+{
+    QSqlQuery q(database());
+    if (!q.exec(sql)) {
+        m_error = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool TableStore::hasTable(const QString& table) const
+{
+    if (!isOpen())
+        return false;
+    QSqlQuery q(database());
+    q.prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"_s);
+    q.addBindValue(table);
+    return q.exec() && q.next();
+}
+
+bool TableStore::createFoodTable(const QString& table)
+{
+    for (const QString& sql : TableLayout::createFoodTableSql(table)) {
+        if (!exec(sql))
+            return false;
+    }
+    return true;
+}
+
+bool TableStore::createRecipeTable(const QString& table)
+{
+    for (const QString& sql : TableLayout::createRecipeTableSql(table)) {
+        if (!exec(sql))
+            return false;
+    }
+    return true;
+}
+
+std::optional<FoodRecord> TableStore::findByCode(const QString& table, const QString& code) const
+{
+    if (!isOpen())
+        return std::nullopt;
+    const QString key = TableLayout::foodFields(TableLayout::kindOfTable(table)).front().name;
+    QSqlQuery q(database());
+    q.prepare(u"SELECT * FROM %1 WHERE %2 = ?"_s.arg(TableLayout::quoted(table), TableLayout::quoted(key)));
+    q.addBindValue(code);
+    if (!q.exec()) {
+        m_error = q.lastError().text();
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    return FoodRecord::fromSqlRecord(q.record());
+}
+
+int TableStore::count(const QString& table) const
+{
+    QSqlQuery q(database());
+    if (!q.exec(u"SELECT count(*) FROM %1"_s.arg(TableLayout::quoted(table))) || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}

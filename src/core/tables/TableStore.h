@@ -1,0 +1,51 @@
+#pragma once
+
+#include "catalogue/FoodRecord.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The program folder's database ("velkora.db"): the food, norm and recipe
+// tables. Every statement binds its values; table names are only ever the
+// program's own constants.
+class TableStore
+{
+public:
+    static constexpr const char* DatabaseFileName = "velkora.db";
+
+    TableStore();
+    ~TableStore();
+    TableStore(const TableStore&) = delete;
+    TableStore& operator=(const TableStore&) = delete;
+
+    // Opens an existing database file. False (with `error()` set) when the file
+    // is missing or is not a database.
+    bool open(const QString& path);
+    // Creates a new, empty database file (any old one is replaced).
+    bool create(const QString& path);
+    void close();
+    bool isOpen() const;
+
+    QSqlDatabase database() const;
+    QString error() const { return m_error; }
+    QString path() const { return m_path; }
+
+    bool hasTable(const QString& table) const;
+    // Creates a table of the documented layout, with its indexes.
+    bool createFoodTable(const QString& table);
+    bool createRecipeTable(const QString& table);
+
+    // Exact lookup on the primary key (`Kod`, or `Nr` for norm tables).
+    std::optional<FoodRecord> findByCode(const QString& table, const QString& code) const;
+
+    int count(const QString& table) const;
+
+private:
+    bool exec(const QString& sql);
+
+    QString m_connection;
+    QString m_path;
+    mutable QString m_error;
+};

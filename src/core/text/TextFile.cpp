@@ -1,0 +1,82 @@
+#include "text/TextFile.h"
+
+#include "text/Cp1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace TextFile {
+
+std::optional<QByteArray> readBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (f.size() > MaxReadBytes)
+        return std::nullopt;
+    return f.read(MaxReadBytes);
+}
+
+QList<QByteArray> splitLines(const QByteArray& bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    while (start < n) {
+        qsizetype end = bytes.indexOf('\n', start);
+        const bool last = end < 0;
+        if (last)
+            end = n;
+        qsizetype stop = end;
+        if (stop > start && bytes[stop - 1] == '\r')
+            --stop;
+        lines.append(bytes.mid(start, stop - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::optional<QStringList> readLines(const QString& path)
+{
+    const std::optional<QByteArray> bytes = readBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    QStringList lines;
+    const QList<QByteArray> raw = splitLines(*bytes);
+    lines.reserve(raw.size());
+    for (const QByteArray& line : raw)
+        lines.append(Cp1252::decode(line));
+    return lines;
+}
+
+std::optional<QString> readFirstLine(const QString& path)
+{
+    const std::optional<QStringList> lines = readLines(path);
+    if (!lines || lines->isEmpty())
+        return std::nullopt;
+    return lines->first();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool writeLines(const QString& path, const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += Cp1252::encode(line);
+        bytes += "\r\n";
+    }
+    return writeBytes(path, bytes);
+}
+
+} // namespace TextFile
