@@ -1,6 +1,49 @@
+#include "program/Program.h"
+#include "program/ProgramFolder.h"
+#include "program/QtDialogs.h"
+#include "program/TForm1.h"
+#include "program/TFormLadda.h"
+#include "text/OemText.h"
+#include "text/TextFile.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+
+using namespace Qt::StringLiterals;
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(u"Velkora"_s);
+    QApplication::setApplicationDisplayName(u"Velkora"_s);
+    QApplication::setApplicationVersion(QStringLiteral(VELKORA_VERSION));
+
+    const QString folder = ProgramFolder::resolve(app.arguments(), qEnvironmentVariable("VELKORA_HOME"));
+    QString error;
+    if (!ProgramFolder::prepare(folder, ProgramFolder::findTemplate(QApplication::applicationDirPath()), &error)) {
+        QMessageBox::critical(nullptr, u"Velkora"_s, error);
+        return 1;
+    }
+
+    // The loading window shows the owner's organisation before anything else is read.
+    QString owner;
+    if (const auto line = TextFile::readFirstLine(QDir(folder).filePath(u"velkora.ini"_s)))
+        owner = ConvertOemText(*line);
+    TFormLadda loading(owner);
+    loading.show();
+    QApplication::processEvents();
+
+    QtDialogs dialogs;
+    Program program(folder, dialogs);
+    if (!program.startUp())
+        return 1;
+    TForm1 mainWindow(program);
+    dialogs.setParent(&mainWindow);
+    dialogs.setStatusBar(mainWindow.statusBar());
+    program.completeStartUp();
+    mainWindow.showStartUpState();
+    loading.close();
+    mainWindow.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,88 @@
+#include "program/QtDialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStatusBar>
+
+using namespace Qt::StringLiterals;
+
+void QtDialogs::message(const QString& text)
+{
+    QMessageBox::information(m_parent, QApplication::applicationDisplayName(), text);
+}
+
+Dialogs::Answer QtDialogs::askYesNo(const QString& text)
+{
+    const auto b = QMessageBox::question(m_parent, QApplication::applicationDisplayName(), text,
+                                         QMessageBox::Yes | QMessageBox::No);
+    return b == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+Dialogs::Answer QtDialogs::askYesNoCancel(const QString& text)
+{
+    const auto b = QMessageBox::question(m_parent, QApplication::applicationDisplayName(), text,
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (b == QMessageBox::Yes)
+        return Answer::Yes;
+    if (b == QMessageBox::No)
+        return Answer::No;
+    return Answer::Cancel;
+}
+
+std::optional<QString> QtDialogs::input(const QString& caption, const QString& prompt, const QString& initial,
+                                        bool masked)
+{
+    bool ok = false;
+    const QString s = QInputDialog::getText(m_parent, caption, prompt, masked ? QLineEdit::Password : QLineEdit::Normal,
+                                            initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return s;
+}
+
+QString QtDialogs::openFileName(const FileRequest& r)
+{
+    QString start = r.folder;
+    if (!r.fileName.isEmpty())
+        start = r.folder.isEmpty() ? r.fileName : r.folder + u'/' + r.fileName;
+    return QFileDialog::getOpenFileName(m_parent, r.title, start, r.filter);
+}
+
+QString QtDialogs::saveFileName(const FileRequest& r)
+{
+    QString start = r.folder;
+    if (!r.fileName.isEmpty())
+        start = r.folder.isEmpty() ? r.fileName : r.folder + u'/' + r.fileName;
+    return QFileDialog::getSaveFileName(m_parent, r.title, start, r.filter);
+}
+
+QString QtDialogs::folderName(const QString& title, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(m_parent, title, folder);
+}
+
+bool QtDialogs::openUrl(const QUrl& url)
+{
+    // Only web addresses are handed to the system; a stored "file:" or other
+    // scheme could start a program.
+    if (!url.isValid() || (url.scheme() != u"http"_s && url.scheme() != u"https"_s))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+void QtDialogs::beep() { QApplication::beep(); }
+
+void QtDialogs::status(const QString& text)
+{
+    if (!m_statusBar)
+        return;
+    if (text.isEmpty())
+        m_statusBar->clearMessage();
+    else
+        m_statusBar->showMessage(text);
+    // Long loads report progress from inside one call: paint it now.
+    m_statusBar->repaint();
+}

@@ -1,0 +1,220 @@
+#include "program/TForm1.h"
+
+#include "catalogue/FoodSearchPanel.h"
+#include "program/AboutWindow.h"
+#include "program/Dialogs.h"
+#include "program/Program.h"
+#include "program/WidgetNames.h"
+#include "registration/MealPanel.h"
+#include "text/TextFile.h"
+#include "views/ResultPanel.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_program(program)
+{
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Velkora"_s);
+
+    m_mealPanel = new MealPanel(this);
+    m_resultPanel = new ResultPanel(this);
+    m_searchPanel = new FoodSearchPanel(this);
+
+    m_recentFiles = new QListWidget(this);
+    m_recentFiles->setObjectName(u"ListBoxTidigareFiler"_s);
+    m_recentFiles->hide();
+    m_closeRecentFiles = new QPushButton(u"Close"_s, this);
+    m_closeRecentFiles->setObjectName(u"ButtonClose"_s);
+    m_closeRecentFiles->hide();
+
+    auto* left = new QSplitter(Qt::Vertical, this);
+    left->addWidget(m_mealPanel);
+    left->addWidget(m_resultPanel);
+
+    auto* right = new QWidget(this);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(m_searchPanel, 1);
+    rightLayout->addWidget(m_recentFiles);
+    rightLayout->addWidget(m_closeRecentFiles);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    layout->addWidget(left, 3);
+    layout->addWidget(buildToolButtons());
+    layout->addWidget(right, 2);
+    setCentralWidget(central);
+
+    buildMenus();
+    statusBar()->setObjectName(u"StatusBar1"_s);
+    resize(1280, 800);
+
+    const StartupSettings& s = m_program.settings();
+    m_mealPanel->setBreakfastName(s.shortBreakfastName);
+    if (s.countryChoiceHidden()) {
+        if (m_languageMenu)
+            m_languageMenu->menuAction()->setVisible(false);
+        m_searchPanel->swedish()->hide();
+        m_searchPanel->norwegian()->hide();
+        m_searchPanel->danish()->hide();
+    }
+    connect(&m_program, &Program::statusChanged, this, [this](const QString& t) { statusBar()->showMessage(t); });
+}
+
+QAction* TForm1::addItem(QMenu* menu, const QString& caption)
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(menuObjectName(caption));
+    m_actions.insert(caption, a);
+    return a;
+}
+
+QAction* TForm1::menuAction(const QString& caption) const { return m_actions.value(caption); }
+
+QPushButton* TForm1::toolButton(const QString& objectName) const
+{
+    return findChild<QPushButton*>(objectName);
+}
+
+void TForm1::buildMenus()
+{
+    QMenu* arkiv = menuBar()->addMenu(u"Arkiv"_s);
+    arkiv->setObjectName(u"Arkiv1"_s);
+    for (const QString& c : {u"Ny beräkning"_s, u"Hämta beräkning"_s, u"Spara Beräkning"_s,
+                             u"Tidigare beräkningar"_s, u"Maila beräkning"_s, u"Utskrift"_s,
+                             u"Utskrift till statistikfil"_s, u"Info om denna beräkning"_s,
+                             u"Lägg upp recept i artikelregistret"_s, u"Dividera ner ett recept"_s,
+                             u"Namnge dagar"_s, u"Inställningar"_s, u"Radera beräkningar"_s})
+        addItem(arkiv, c);
+    // Reached by its shortcut only: the item is kept out of sight in the menu.
+    QAction* nameSearch = addItem(arkiv, u"Sök på namn"_s);
+    nameSearch->setShortcut(QKeySequence(u"Ctrl+S"_s));
+    nameSearch->setVisible(false);
+    addAction(nameSearch);
+
+    connect(menuAction(u"Maila beräkning"_s), &QAction::triggered, this, [this] {
+        m_program.dialogs().message(
+            u"För att maila en beräkning, sparar du den först under ett namn, t.ex. KALLE. Därefter startar du "
+            "ditt mailprogram och mailar filen KALLE.DIET till mottagaren."_s);
+    });
+
+    QMenu* redigera = menuBar()->addMenu(u"Redigera"_s);
+    redigera->setObjectName(u"Redigera1"_s);
+    for (const QString& c : {u"Kopiera denna måltid"_s, u"Klistra in måltid"_s, u"Kopiera dag"_s,
+                             u"Klistra in dag"_s})
+        addItem(redigera, c);
+
+    QAction* kokbok = menuBar()->addAction(u"Kokbok"_s);
+    kokbok->setObjectName(menuObjectName(u"Kokbok"_s));
+    m_actions.insert(u"Kokbok"_s, kokbok);
+
+    QMenu* normer = menuBar()->addMenu(u"Normer"_s);
+    normer->setObjectName(u"Normer1"_s);
+    for (const QString& c : {u"Standardnormer, SNR"_s, u"Aktiviteter"_s, u"Ange själv önskad energiförbrukning"_s,
+                             u"Harris Benedict energy estimation"_s, u"Personlig norm, BMI"_s,
+                             u"Per kg kroppsvikt"_s})
+        addItem(normer, c);
+
+    for (const QString& c : {u"Välj näringsämnen"_s, u"Näringstoppen"_s}) {
+        QAction* a = menuBar()->addAction(c);
+        a->setObjectName(menuObjectName(c));
+        m_actions.insert(c, a);
+    }
+
+    QMenu* reg = menuBar()->addMenu(u"Register"_s);
+    reg->setObjectName(u"Register1"_s);
+    addItem(reg, u"Nationella databaser"_s);
+    addItem(reg, u"Fabrikanter"_s);
+    addItem(reg, u"Egna"_s);
+    addItem(reg, u"Dabas - livsmedelsföretag"_s);
+
+    m_languageMenu = menuBar()->addMenu(u"Language"_s);
+    m_languageMenu->setObjectName(u"Language1"_s);
+    for (const QString& c : {u"Svenska"_s, u"Dansk"_s, u"Norsk"_s, u"English"_s})
+        addItem(m_languageMenu, c);
+
+    for (const QString& c : {u"wwwInfo"_s, u"Hjälp"_s}) {
+        QAction* a = menuBar()->addAction(c);
+        a->setObjectName(menuObjectName(c));
+        m_actions.insert(c, a);
+    }
+    connect(menuAction(u"wwwInfo"_s), &QAction::triggered, this, [this] { openConfiguredAddress(u"infoUrl"_s); });
+    connect(menuAction(u"Hjälp"_s), &QAction::triggered, this, [this] { openConfiguredAddress(u"manualUrl"_s); });
+
+    QAction* about = menuBar()->addAction(u"Om Velkora"_s);
+    about->setObjectName(u"Om1"_s);
+    m_actions.insert(u"Om Velkora"_s, about);
+    connect(about, &QAction::triggered, this, [this] {
+        AboutWindow w(this);
+        w.exec();
+    });
+}
+
+QWidget* TForm1::buildToolButtons()
+{
+    auto* column = new QWidget(this);
+    column->setObjectName(u"ToolButtons"_s);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QList<std::pair<QString, QString>> buttons = {
+        {u"ButtonVisaSiffror"_s, u"Näringen i siffror"_s},  {u"Button8"_s, u"Tidsdiagram"_s},
+        {u"ButtonNvPerKg"_s, u"Per kg kroppsvikt"_s},       {u"ButtonFett"_s, u"Fettsammansättning"_s},
+        {u"ButtonEnergiCirkel"_s, u"Livsmedelscirkel"_s},   {u"ButtonNv100g"_s, u"Näring per 100g"_s},
+        {u"ButtonSalt"_s, u"Salt"_s},                       {u"ButtonGram"_s, u"Näring per livsmedel"_s},
+    };
+    for (const auto& [name, caption] : buttons) {
+        auto* b = new QPushButton(caption, column);
+        b->setObjectName(name);
+        layout->addWidget(b);
+    }
+    if (auto* circle = column->findChild<QPushButton*>(u"ButtonEnergiCirkel"_s))
+        circle->setToolTip(u"Visar energifördelningen för valt livsmedel"_s);
+    layout->addStretch(1);
+    return column;
+}
+
+void TForm1::openConfiguredAddress(const QString& key)
+{
+    // The maker's pages are settings of the program folder, so an
+    // organisation can point them at its own instructions.
+    QString address;
+    if (const auto lines = TextFile::readLines(m_program.filePath(u"velkora.cfg"_s))) {
+        for (const QString& line : *lines) {
+            if (line.startsWith(key + u'='))
+                address = line.mid(key.size() + 1).trimmed();
+        }
+    }
+    const QUrl url(address, QUrl::StrictMode);
+    if (address.isEmpty() || !m_program.dialogs().openUrl(url))
+        m_program.dialogs().message(u"Ingen webbadress är inställd för detta (%1 i velkora.cfg)."_s.arg(key));
+}
+
+void TForm1::showStartUpState()
+{
+    const SearchFilters& f = m_program.filters();
+    m_searchPanel->swedish()->setChecked(f.swedish);
+    m_searchPanel->norwegian()->setChecked(f.norwegian);
+    m_searchPanel->danish()->setChecked(f.danish);
+    m_searchPanel->searchBox()->setText(m_program.searchBoxText());
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (!m_program.shutDown()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

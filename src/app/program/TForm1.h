@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QHash>
+
+class Program;
+class FoodSearchPanel;
+class MealPanel;
+class ResultPanel;
+class QAction;
+class QListWidget;
+class QMenu;
+class QPushButton;
+
+// The main window: menus, the meal side, the chart side, the food-search
+// side and the column of tool buttons. It shows the program state and passes
+// the user's commands to it.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TForm1(Program& program, QWidget* parent = nullptr);
+
+    Program& program() const { return m_program; }
+    FoodSearchPanel* searchPanel() const { return m_searchPanel; }
+    MealPanel* mealPanel() const { return m_mealPanel; }
+    ResultPanel* resultPanel() const { return m_resultPanel; }
+
+    // A menu item by its caption ("Hämta beräkning").
+    QAction* menuAction(const QString& caption) const;
+    QPushButton* toolButton(const QString& objectName) const;
+
+    // Applies the state the end of start-up set: country switches, search text.
+    void showStartUpState();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    QWidget* buildToolButtons();
+    QAction* addItem(QMenu* menu, const QString& caption);
+    void openConfiguredAddress(const QString& key);
+
+    Program& m_program;
+    FoodSearchPanel* m_searchPanel;
+    MealPanel* m_mealPanel;
+    ResultPanel* m_resultPanel;
+    QListWidget* m_recentFiles;
+    QPushButton* m_closeRecentFiles;
+    QMenu* m_languageMenu = nullptr;
+    QHash<QString, QAction*> m_actions;
+};

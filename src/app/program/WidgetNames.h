@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The object name of a menu item: its caption without diacritics, blanks and
+// punctuation, and a number ("Hämta beräkning" -> "Hmtaberkning1"), so tests
+// and the language switch find every item by one rule.
+inline QString menuObjectName(const QString& caption, int number = 1)
+{
+    QString name;
+    for (const QChar c : caption) {
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            name.append(c);
+    }
+    return name + QString::number(number);
+}

@@ -1,0 +1,70 @@
+#include "ScriptedDialogs.h"
+#include "TestFolder.h"
+#include "program/Program.h"
+#include "program/TForm1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The program starts on a fresh program folder, shows its main window and
+// closes cleanly, the way a user first meets it.
+class TestStartupWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startsAndClosesOnFreshFolder()
+    {
+        TestFolder folder;
+        ScriptedDialogs dialogs;
+        Program program(folder.path(), dialogs);
+        QVERIFY(program.startUp());
+        TForm1 window(program);
+        program.completeStartUp();
+        window.showStartUpState();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!program.startUpInProgress());
+        QVERIFY(window.findChild<QCheckBox*>(u"CheckBoxSvensk"_s)->isChecked());
+        QCOMPARE(window.findChild<QLineEdit*>(u"Edit1"_s)->text(), u"Sök"_s);
+        QVERIFY(window.close());
+        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(dialogs.questions.isEmpty());
+    }
+
+    void mailItemOnlyExplains()
+    {
+        TestFolder folder;
+        ScriptedDialogs dialogs;
+        Program program(folder.path(), dialogs);
+        QVERIFY(program.startUp());
+        TForm1 window(program);
+        QAction* mail = window.findChild<QAction*>(u"Mailaberkning1"_s);
+        QVERIFY(mail);
+        mail->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages.first().startsWith(u"För att maila en beräkning"_s));
+        QVERIFY(!program.registrationModified);
+    }
+
+    void countryXHidesCountryChoice()
+    {
+        TestFolder folder;
+        folder.write(u"country.txt"_s, "x\r\n");
+        ScriptedDialogs dialogs;
+        Program program(folder.path(), dialogs);
+        QVERIFY(program.startUp());
+        TForm1 window(program);
+        window.show();
+        QVERIFY(window.findChild<QCheckBox*>(u"CheckBoxNorsk"_s)->isHidden());
+        QVERIFY(!window.findChild<QMenu*>(u"Language1"_s)->menuAction()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestStartupWindow)
+#include "tst_startup_window.moc"
