@@ -49,7 +49,7 @@ private slots:
         mail->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages.first().startsWith(u"För att maila en beräkning"_s));
-        QVERIFY(!program.registrationModified);
+        QVERIFY(!program.registration().modified);
     }
 
     void countryXHidesCountryChoice()

@@ -2,6 +2,8 @@
 
 #include "catalogue/CatalogueLoader.h"
 #include "program/Dialogs.h"
+#include "recipes/MealAdding.h"
+#include "registration/MealEditor.h"
 #include "text/TextFile.h"
 
 #include <QDir>
@@ -10,8 +12,10 @@
 using namespace Qt::StringLiterals;
 
 Program::Program(const QString& folder, Dialogs& dialogs, QObject* parent)
-    : QObject(parent), m_folder(folder), m_dialogs(dialogs)
+    : QObject(parent), m_folder(folder), m_dialogs(dialogs), m_registration(std::make_unique<Registration>()),
+      m_totals(std::make_unique<MealTotals>()), m_mealEditor(std::make_unique<MealEditor>(*this))
 {
+    selectedNutrients.fill(true);
     resetState();
 }
 
@@ -29,8 +33,7 @@ void Program::resetState()
     dayCurveNutrient = DefaultDayCurveNutrient;
     alcoholFactor = DefaultAlcoholFactor;
     currentFile.clear();
-    mealClipboardFilled = false;
-    dayIncluded.fill(true);
+    m_registration->dayIncluded.fill(true);
     normActive.fill(100.0f);
 }
 
@@ -46,6 +49,13 @@ bool Program::startUp()
         return false;
     startNewCalculation();
     reportLeftOutRecords();
+    // The settings window's creation: defaults, then "velkora.para" when it exists.
+    m_instSettings.setDefaults();
+    m_instSettings.splitIntoMeals = true;
+    m_registration->wholeDay = false;
+    if (m_instSettings.read(filePath(QString::fromLatin1(InstSettings::FileName))))
+        m_instSettings.apply();
+    recalculateAll();
     return true;
 }
 
@@ -112,10 +122,105 @@ bool Program::loadNutrientNames()
     return true;
 }
 
-void Program::startNewCalculation()
+void Program::startNewCalculation() { clearRegistration(); }
+
+void Program::clearRegistration()
 {
-    registrationModified = false;
     currentFile.clear();
+    m_registration->clearAll();
+    if (!m_startUpInProgress) {
+        m_recipeState.form = RecipeForm();
+        m_registration->resetDayNames();
+    }
+}
+
+bool Program::newCalculation()
+{
+    if (m_registration->modified) {
+        switch (m_dialogs.askYesNoCancel(u"Vill du spara denna beräkning innan en ny startas?"_s)) {
+        case Dialogs::Answer::Cancel:
+            return false;
+        case Dialogs::Answer::Yes:
+            // Nothing is thrown away unless it was saved.
+            if (!onSaveRegistration || !onSaveRegistration())
+                return false;
+            break;
+        case Dialogs::Answer::No:
+            break;
+        }
+    }
+    clearRegistration();
+    recalculateAll();
+    return true;
+}
+
+void Program::recalculateAll()
+{
+    Registration& reg = *m_registration;
+    CalculationInputs in;
+    if (reg.wholeDay) {
+        reg.currentMeal = 0;
+        in.mealShare.fill(0);
+        in.mealShare[0] = 1;
+    } else {
+        for (int m = 0; m < Registration::Meals; ++m)
+            in.mealShare[std::size_t(m)] = m_instSettings.mealShare(m);
+    }
+    in.norm = normActive;
+    in.alcoholFactor = float(alcoholFactor);
+    in.selected = selectedNutrients;
+    m_totals->recalculate(reg, in);
+
+    emit mealGridRefresh();
+    emit totalsWindowsRefresh();
+    emit chartsRefresh();
+    emit titleRefresh();
+    emit toolWindowsRefresh();
+    emit selectorsRefresh();
+}
+
+bool Program::addTypedCode(const QString& text) { return m_mealEditor->addTypedCode(text); }
+
+bool Program::addTextRow(const QString& text) { return m_mealEditor->addTextRow(text); }
+
+bool Program::addCatalogueItemToMeal(const QString& foodListLine, int row, bool insert)
+{
+    return MealAdding::AddCatalogueItemToMeal(*this, foodListLine, row, insert);
+}
+
+bool Program::loadRecipe(const QString& code) { return MealAdding::LoadRecipe(*this, code); }
+
+void Program::applySettings()
+{
+    m_instSettings.apply();
+    recalculateAll();
+}
+
+bool Program::applyAndSaveSettings()
+{
+    applySettings();
+    const QString path = filePath(QString::fromLatin1(InstSettings::FileName));
+    if (!m_instSettings.write(path)) {
+        m_dialogs.message(u"Filen %1 kan inte skrivas."_s.arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    return true;
+}
+
+void Program::setSplitIntoMeals(bool split)
+{
+    m_instSettings.splitIntoMeals = split;
+    m_registration->wholeDay = !split;
+    recalculateAll();
+}
+
+void Program::clearOldNameSearches()
+{
+    if (m_dialogs.askYesNo(u"Vill du radera alla gamla namnsökningar?"_s) != Dialogs::Answer::Yes)
+        return;
+    if (onClearNameSearches)
+        onClearNameSearches();
+    m_dialogs.message(u"Gamla namnökningar raderade"_s);
 }
 
 void Program::completeStartUp()
@@ -142,7 +247,7 @@ void Program::completeStartUp()
 
 bool Program::shutDown()
 {
-    if (registrationModified) {
+    if (m_registration->modified) {
         const Dialogs::Answer a = m_dialogs.askYesNoCancel(u"Vill du spara denna beräkning innan en ny startas?"_s);
         if (a == Dialogs::Answer::Cancel)
             return false;

@@ -5,13 +5,21 @@
 #include "catalogue/NutrientList.h"
 #include "catalogue/Nutrients.h"
 #include "program/StartupSettings.h"
+#include "recipes/RecipeState.h"
+#include "registration/MealTotals.h"
+#include "registration/Registration.h"
+#include "registration/ViewMode.h"
+#include "settings/InstSettings.h"
 #include "tables/TableStore.h"
 
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
+#include <memory>
 
 class Dialogs;
+class MealEditor;
 
 // The country check boxes and the other switches of the food search.
 struct SearchFilters {
@@ -80,14 +88,74 @@ public:
     int dayCurveNutrient = DefaultDayCurveNutrient;
     int alcoholFactor = DefaultAlcoholFactor;
     QString currentFile;
-    bool registrationModified = false;
-    bool mealClipboardFilled = false;
-    std::array<bool, DayCount> dayIncluded{};
     NutrientValues normActive{};
+    ViewMode viewMode = ViewMode::Meal;
+
+    // The intake being recorded, its totals, and the editing of its meals.
+    Registration& registration() { return *m_registration; }
+    const Registration& registration() const { return *m_registration; }
+    const MealTotals& totals() const { return *m_totals; }
+    MealEditor& mealEditor() { return *m_mealEditor; }
+    InstSettings& instSettings() { return m_instSettings; }
+    const InstSettings& instSettings() const { return m_instSettings; }
+    RecipeState& recipeState() { return m_recipeState; }
+    // The nutrients chosen for display; all of them until a selection is made.
+    std::array<bool, Nutrient::Count> selectedNutrients{};
+
+    // Recomputes every total from the rows, then tells the views in their
+    // fixed order: meal grid, totals windows, charts, title, tool windows,
+    // selectors. Nothing in the calculation itself allocates.
+    void recalculateAll();
+    // "Ny beräkning": asks to save a modified registration first. False when
+    // the user cancelled (nothing was reset).
+    bool newCalculation();
+    // Empties the registration without asking (new calculation steps 2-5).
+    void clearRegistration();
+
+    // What the search box's Enter calls. addTypedCode: a code of the national
+    // table into the first free row of the current meal; false when the table
+    // has no such code. addTextRow: a text containing ":" as a text row.
+    bool addTypedCode(const QString& text);
+    bool addTextRow(const QString& text);
+    // The food-list item with this hidden line into the current meal (row 0:
+    // the first free row; insert: make room at row). Recipes are loaded.
+    bool addCatalogueItemToMeal(const QString& foodListLine, int row = 0, bool insert = false);
+    bool loadRecipe(const QString& code);
+
+    // The settings window: apply the grids; "Verkställ" (apply and write
+    // "velkora.para"); the whole-day choice; clearing old name searches.
+    void applySettings();
+    bool applyAndSaveSettings();
+    void setSplitIntoMeals(bool split);
+    void clearOldNameSearches();
+
+    // Hooks for the parts that keep the user's lists and files. Called when a
+    // food-list item is added to a meal (the recent lists, the smart-search
+    // memory), when the smart-search memory is to be emptied, and when the
+    // save question is answered Yes (false: not saved, stop).
+    std::function<void(const QString& code, const QString& name, const QString& foodListLine, int meal)> onFoodAdded;
+    std::function<void()> onClearNameSearches;
+    std::function<bool()> onSaveRegistration;
 
 signals:
     void statusChanged(const QString& text);
     void catalogueChanged();
+
+    // The end of every recalculation, in this order.
+    void mealGridRefresh();      // the meal grid, meal buttons and day selector state
+    void totalsWindowsRefresh(); // numbers, per-kg and per-100-g windows
+    void chartsRefresh();        // chart title, bars, energy pies, activity, fat, time curve, food groups
+    void titleRefresh();         // main window title
+    void toolWindowsRefresh();   // salt, insulin, nutrient sources
+    void selectorsRefresh();     // day selector texts, meal button fonts
+
+    // The day shown is about to change (day curve, glucose, carbohydrate windows).
+    void currentDayChanging(int day);
+    // Keyboard focus wishes of the operations: the grid at a cell, or the search box.
+    void gridFocusRequested(int row, int column);
+    void searchFocusRequested();
+    // A short hint shown beside the food list for a while.
+    void hintRequested(const QString& text);
 
 private:
     void resetState();
@@ -108,4 +176,9 @@ private:
     SearchFilters m_filters;
     QString m_searchBoxText = QStringLiteral("Sök");
     bool m_startUpInProgress = false;
+    std::unique_ptr<Registration> m_registration;
+    std::unique_ptr<MealTotals> m_totals;
+    std::unique_ptr<MealEditor> m_mealEditor;
+    InstSettings m_instSettings;
+    RecipeState m_recipeState;
 };

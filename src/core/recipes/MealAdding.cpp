@@ -1,0 +1,269 @@
+#include "recipes/MealAdding.h"
+
+#include "program/Dialogs.h"
+#include "program/Program.h"
+#include "recipes/Kodgram.h"
+#include "recipes/RecipeTable.h"
+#include "registration/FoodLookup.h"
+#include "registration/MealEditor.h"
+#include "registration/MealGridText.h"
+#include "text/LenientNumber.h"
+
+using namespace Qt::StringLiterals;
+
+namespace MealAdding {
+namespace {
+
+void fillUnits(MealRow& r, const FoodRecord& f)
+{
+    for (std::size_t u = 0; u < 4; ++u) {
+        r.units[u].name.set(f.unitNames[u]);
+        r.units[u].weight = float(f.unitWeights[u].value_or(0));
+    }
+}
+
+// Rows written from a recipe carry 0, not the missing mark, for an empty field.
+NutrientValues withoutMissing(const NutrientValues& v)
+{
+    NutrientValues out = v;
+    for (float& x : out)
+        if (x < 0)
+            x = 0;
+    return out;
+}
+
+// Makes the rows in use of a recipe: the ingredient into `r`. False when no
+// table holds the code (the row then stays free).
+bool fillIngredient(const Program& program, const KodgramEntry& e, double divisor, MealRow& r)
+{
+    if (e.code.contains(u':')) {
+        r = MealRow();
+        r.code.set(e.code);
+        r.name.set(e.code);
+        r.unit.set(e.unitName);
+        r.unitWeight = float(ParseLenientNumber(e.unitWeight));
+        r.grams = float(ParseLenientNumber(e.grams));
+        return true;
+    }
+    const std::optional<FoundFood> found = FoodLookup::find(program.tables(), FoodLookup::recipeOrder(), e.code);
+    if (!found)
+        return false;
+    const FoodRecord& f = found->record;
+    r = MealRow();
+    r.code.set(f.code);
+    r.name.set(f.name);
+    if (found->table == u"livtab100"_s) {
+        r.unit.set(e.unitName.isEmpty() ? f.unit : e.unitName);
+        r.unitWeight = e.unitWeight.isEmpty() ? float(f.portion.value_or(0)) : float(ParseLenientNumber(e.unitWeight));
+        fillUnits(r, f);
+    } else {
+        r.unit.set(f.unit);
+        r.unitWeight = float(f.portion.value_or(0));
+    }
+    r.grams = float(ParseLenientNumber(e.grams) / divisor);
+    r.pricePerKg = float(ParseLenientNumber(f.kgPrice));
+    r.nutrients = withoutMissing(f.nutrients);
+    return true;
+}
+
+MealRow markerRow(const QString& text)
+{
+    MealRow r;
+    r.code.set(text);
+    r.name.set(text);
+    return r;
+}
+
+} // namespace
+
+QString codeOfLine(const QString& line)
+{
+    const qsizetype open = line.indexOf(u'{');
+    const qsizetype close = line.indexOf(u'}');
+    if (open < 0 || close < open)
+        return {};
+    return line.mid(open + 1, close - open - 1);
+}
+
+bool AddCatalogueItemToMeal(Program& program, const QString& foodListLine, int row, bool insert)
+{
+    Registration& reg = program.registration();
+    Dialogs& dialogs = program.dialogs();
+    const QString code = codeOfLine(foodListLine);
+    if (code.isEmpty())
+        return false; // no item selected, or a section heading
+
+    const bool recipe = code.contains(u"recept"_s);
+    if (row < Registration::FirstRow || row > Registration::LastRow || recipe) {
+        // A recipe is appended after the meal's rows wherever it is dropped.
+        row = 0;
+        insert = false;
+    }
+    // A meal never loses a row to an added food: a full meal refuses it, and
+    // an insert that would push row 199 out of the meal is refused too.
+    if (row == 0 ? reg.mealFull() : (insert && reg.current(Registration::LastRow).inUse())) {
+        dialogs.message(MealEditor::mealFullMessage());
+        return false;
+    }
+
+    reg.takeUndoCopy();
+    if (program.rightClickHintPending) {
+        program.rightClickHintPending = false;
+        emit program.hintRequested(u"Högerklick på livsmedlet visar olika enheter"_s);
+    }
+    const qsizetype brace = foodListLine.indexOf(u'{');
+    if (program.onFoodAdded)
+        program.onFoodAdded(code, foodListLine.left(brace), foodListLine, reg.currentMeal);
+
+    if (recipe)
+        return LoadRecipe(program, code);
+
+    const std::optional<FoundFood> found = FoodLookup::find(program.tables(), FoodLookup::addOrder(), code);
+    if (!found) {
+        dialogs.message(u"Livsmedel med nr %1 finns ej."_s.arg(code));
+        return false;
+    }
+    const FoodRecord& f = found->record;
+    if (found->table == u"fabrikant"_s) {
+        if (f.unit == u"tablett"_s)
+            dialogs.message(u"Skriv 100 gram för en tablett, 200 gram för två osv."_s);
+        else if (f.unit == u"dagsdos"_s)
+            dialogs.message(u"100 i gramkolumnen motsvarar en dagsdos, 50 en halvdagsdos osv."_s);
+    }
+
+    if (row == 0)
+        row = reg.firstFreeRow();
+    else if (insert)
+        reg.insertRoom(row);
+
+    MealRow r;
+    r.code.set(f.code);
+    r.name.set(f.name);
+    r.unit.set(f.unit);
+    r.unitWeight = float(f.portion.value_or(0));
+    r.grams = r.unitWeight; // a new row always holds one default portion
+    r.pricePerKg = float(ParseLenientNumber(f.kgPrice));
+    fillUnits(r, f);
+    r.waste = float(f.waste.value_or(0));
+    r.extraText.set(f.extraString);
+    r.nutrients = f.nutrients;
+    if (row >= 2) {
+        const MealRow& above = reg.current(row - 1);
+        if (!above.timeText.isEmpty()) {
+            r.timeText = above.timeText;
+            r.timeSlot = above.timeSlot;
+        }
+    }
+    reg.editCurrent(row) = r;
+    reg.modified = true;
+    reg.currentRow = row;
+    reg.currentColumn = MealGridText::Grams;
+    program.recalculateAll();
+    emit program.gridFocusRequested(row, MealGridText::Grams);
+    if (r.unit.toString() == u"Tablett"_s)
+        dialogs.message(u"100 gram motsvarar en tablett"_s);
+    return true;
+}
+
+bool LoadRecipe(Program& program, const QString& code)
+{
+    Registration& reg = program.registration();
+    Dialogs& dialogs = program.dialogs();
+    RecipeState& state = program.recipeState();
+
+    if (state.cookbookOpen) {
+        if (state.recipeChanged && dialogs.askYesNoCancel(u"Save recipe before loading?"_s) != Dialogs::Answer::No)
+            return false;
+        program.clearRegistration();
+        state.recipeChanged = false;
+    }
+
+    const bool own = code.contains(u"receptegna"_s);
+    state.sourceRegister = own ? u"egna"_s : u"allm"_s;
+    // A recipe is found by its listed name: the catalogue entry with this code.
+    const CatalogueSection& section =
+        program.catalogue().section(own ? CatalogueSectionId::OwnRecipes : CatalogueSectionId::GeneralRecipes);
+    QString title;
+    for (const CatalogueEntry& e : section.entries()) {
+        if (e.code == code) {
+            title = e.name;
+            break;
+        }
+    }
+    const QString table = QString::fromUtf16(own ? RecipeTable::Own : RecipeTable::General);
+    const std::optional<RecipeRecord> recipe =
+        title.isEmpty() ? std::nullopt : RecipeTable::find(program.tables(), table, title);
+    if (!recipe) {
+        dialogs.message(u"Hittar inte receptet"_s);
+        return false;
+    }
+    RecipeForm& form = state.form;
+    form.method = recipe->description;
+    form.title = recipe->title;
+    form.group1 = recipe->group1;
+    form.group2 = recipe->group2;
+    form.portions = recipe->portions ? QString::number(*recipe->portions) : QString();
+    form.extra1 = recipe->reserv1;
+    form.extra2 = recipe->reserv2;
+
+    int target = reg.firstFreeRow();
+    if (target == Registration::NoRow) {
+        dialogs.message(MealEditor::mealFullMessage());
+        return false;
+    }
+
+    double divisor = recipe->portions.value_or(0);
+    if (divisor < 0.01 || state.cookbookOpen)
+        divisor = 1;
+    if (divisor > 1.99) {
+        const QString q = u"Receptet är på %1   portioner. Vill du dela ner till en portion?"_s.arg(*recipe->portions);
+        if (dialogs.askYesNo(q) == Dialogs::Answer::No)
+            divisor = 1;
+    }
+
+    bool markers = false;
+    if (!state.cookbookOpen) {
+        if (state.markRecipeRows == RecipeState::Markers::NotAsked)
+            state.markRecipeRows =
+                dialogs.askYesNo(u"Ska receptets början och slut markeras i måltiden?"_s) == Dialogs::Answer::Yes
+                    ? RecipeState::Markers::Yes
+                    : RecipeState::Markers::No;
+        markers = state.markRecipeRows == RecipeState::Markers::Yes;
+    }
+
+    // Every row written goes into a free row; rows already in use are
+    // stepped over, never overwritten. What does not fit is counted.
+    int leftOut = 0;
+    auto write = [&](const MealRow& r) {
+        if (target == Registration::NoRow) {
+            ++leftOut;
+            return;
+        }
+        reg.editCurrent(target) = r;
+        target = reg.nextFreeRow(target + 1);
+    };
+    if (markers)
+        write(markerRow(recipe->title.left(80) + u':'));
+    for (const KodgramEntry& e : Kodgram::parse(recipe->kodgram)) {
+        if (target == Registration::NoRow) {
+            ++leftOut;
+            continue;
+        }
+        MealRow r;
+        if (fillIngredient(program, e, divisor, r))
+            reg.editCurrent(target) = r;
+        // An ingredient in no table leaves its row free inside the recipe.
+        target = reg.nextFreeRow(target + 1);
+    }
+    if (markers)
+        write(markerRow(u"---:"_s));
+    reg.modified = true;
+    program.recalculateAll();
+    if (leftOut > 0)
+        dialogs.message(
+            u"Receptet fick inte plats i måltiden: %1 rader lades inte in, eftersom en måltid rymmer högst 199 rader."_s
+                .arg(leftOut));
+    return true;
+}
+
+} // namespace MealAdding

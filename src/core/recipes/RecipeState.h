@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// The recipe window's fields (`TFormRecept`) that loading a recipe fills,
+// and the run-time state of recipe loading.
+struct RecipeForm {
+    QString title;
+    QString group1;
+    QString group2;
+    QString method; // "Arbetsgång"
+    QString portions;
+    QString extra1;
+    QString extra2;
+};
+
+struct RecipeState {
+    enum class Markers { NotAsked, Yes, No };
+
+    RecipeForm form;
+    // Whether a loaded recipe is framed by a start and an end row; asked at
+    // most once per run.
+    Markers markRecipeRows = Markers::NotAsked;
+    // "egna" or "allm": the register the last recipe came from.
+    QString sourceRegister;
+    bool cookbookOpen = false;
+    bool recipeChanged = false;
+};

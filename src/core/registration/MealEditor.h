@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Program;
+
+// The editing operations of the meal grid and its buttons: committing a typed
+// cell, "+", "-", deleting a row, copying and pasting a meal or a day, "Ångra",
+// typed codes and text rows, the unit-weight list, and choosing the meal and
+// the day shown. Each one changes the registration and recalculates; messages
+// and questions go through the program's dialogs.
+class MealEditor
+{
+public:
+    // The key that commits a cell: Enter, or an arrow up or down.
+    enum class CommitKey { Enter, Arrow };
+
+    explicit MealEditor(Program& program) : m_program(program) {}
+
+    // A cell of the current meal typed by the user.
+    void commitCell(int row, int column, const QString& text, CommitKey key);
+
+    // "+" and "-" on the current row: a tenth of the unit, or 10 g.
+    void plus();
+    void minus();
+    // "Ta bort rad".
+    void deleteCurrentRow();
+
+    void copyMeal();
+    void pasteMeal();
+    void copyDay();
+    void pasteDay();
+    // "Ångra": exchanges the rows with the undo copy.
+    void undo();
+
+    // The search box's Enter with a code: the food into the first free row.
+    // False when the national table has no such code (the caller then
+    // searches by name).
+    bool addTypedCode(const QString& text);
+    // The search box's Enter with a text containing ":": a text row.
+    bool addTextRow(const QString& text);
+
+    // The unit-weight list of a row (right mouse button), and choosing a
+    // line of it for the current row. False when the line chooses nothing.
+    QStringList unitWeightLines(int row) const;
+    bool chooseUnit(const QString& line);
+
+    void selectMeal(int meal);
+    void selectDay(int day);
+
+    // The long name of the current meal ("Frukost" ... "Mellanmål 6", or
+    // "Hela dagen" when the day is not split into meals).
+    QString currentMealName() const;
+
+    // Shown when a meal has no free row left.
+    static QString mealFullMessage();
+
+private:
+    void deleteRow(int row);
+
+    Program& m_program;
+};
