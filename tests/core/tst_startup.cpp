@@ -191,6 +191,7 @@ private slots:
         QTest::newRow("unmodified") << false << int(Dialogs::Answer::Cancel) << true << 0;
         QTest::newRow("cancel keeps running") << true << int(Dialogs::Answer::Cancel) << false << 1;
         QTest::newRow("no closes") << true << int(Dialogs::Answer::No) << true << 1;
+        QTest::newRow("yes without a save stays open") << true << int(Dialogs::Answer::Yes) << false << 1;
     }
     void closingAsksOnlyWhenModified()
     {
@@ -207,6 +208,20 @@ private slots:
         if (!dialogs.questions.isEmpty())
             QCOMPARE(dialogs.questions.first(), u"Vill du spara denna beräkning innan en ny startas?"_s);
         QCOMPARE(program.registrationModified, modified);
+    }
+
+    void closingSavesWhenAskedTo()
+    {
+        TestFolder folder;
+        ScriptedDialogs dialogs;
+        Program program(folder.path(), dialogs);
+        QVERIFY(program.startUp());
+        program.registrationModified = true;
+        int saves = 0;
+        program.saveRegistration = [&] { return ++saves > 0; };
+        dialogs.answers.push_back(Dialogs::Answer::Yes);
+        QVERIFY(program.shutDown());
+        QCOMPARE(saves, 1);
     }
 
     void folderChoice()

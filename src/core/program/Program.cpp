@@ -19,6 +19,11 @@ Program::~Program() = default;
 
 QString Program::filePath(const QString& fileName) const { return QDir(m_folder).filePath(fileName); }
 
+QString Program::registrationFolder() const
+{
+    return QDir::cleanPath(QDir(m_folder).filePath(m_settings.initialFolder));
+}
+
 void Program::resetState()
 {
     m_startUpInProgress = true;
@@ -45,6 +50,8 @@ bool Program::startUp()
     if (!loadNutrientNames())
         return false;
     startNewCalculation();
+    // A missing selection file leaves nothing selected.
+    m_selection.load(QDir(registrationFolder()).filePath(u"nvval.txt"_s));
     reportLeftOutRecords();
     return true;
 }
@@ -145,6 +152,10 @@ bool Program::shutDown()
     if (registrationModified) {
         const Dialogs::Answer a = m_dialogs.askYesNoCancel(u"Vill du spara denna beräkning innan en ny startas?"_s);
         if (a == Dialogs::Answer::Cancel)
+            return false;
+        // A registration the user wants kept is never dropped: without a
+        // successful save the program stays open.
+        if (a == Dialogs::Answer::Yes && (!saveRegistration || !saveRegistration()))
             return false;
     }
     writeUserLists();

@@ -3,6 +3,7 @@
 #include "catalogue/FoodCatalogue.h"
 #include "catalogue/FoodGroupList.h"
 #include "catalogue/NutrientList.h"
+#include "catalogue/NutrientSelection.h"
 #include "catalogue/Nutrients.h"
 #include "program/StartupSettings.h"
 #include "tables/TableStore.h"
@@ -10,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 
 class Dialogs;
 
@@ -50,12 +52,21 @@ public:
     // the program must stay open; otherwise the user's lists are written.
     bool shutDown();
 
+    // Saves the registration as the menu command "Spara Beräkning" does; set
+    // by the registration files. Returns false when nothing was saved (the
+    // user cancelled, or the write failed), and closing then stops.
+    std::function<bool()> saveRegistration;
+
     // Loads the commercial section on first use, reporting progress.
     int loadCommercialSection();
 
     // The whole program folder path of a file name.
     QString filePath(const QString& fileName) const;
     QString folder() const { return m_folder; }
+    // Where registrations are opened and saved by default, and where the
+    // nutrient selection "nvval.txt" lives: the initial folder of
+    // "initdir.txt", relative to the program folder.
+    QString registrationFolder() const;
     Dialogs& dialogs() const { return m_dialogs; }
 
     const StartupSettings& settings() const { return m_settings; }
@@ -66,6 +77,8 @@ public:
     const FoodGroupList& groups() const { return m_groups; }
     const TableStore& tables() const { return m_tables; }
     TableStore& tables() { return m_tables; }
+    NutrientSelection& selection() { return m_selection; }
+    const NutrientSelection& selection() const { return m_selection; }
     SearchFilters& filters() { return m_filters; }
     const SearchFilters& filters() const { return m_filters; }
 
@@ -88,6 +101,8 @@ public:
 signals:
     void statusChanged(const QString& text);
     void catalogueChanged();
+    // The nutrient selection was loaded or confirmed: nutrient lists rebuild.
+    void selectionChanged();
 
 private:
     void resetState();
@@ -105,6 +120,7 @@ private:
     FoodCatalogue m_catalogue;
     FoodGroupList m_groups;
     NutrientList m_nutrients;
+    NutrientSelection m_selection;
     SearchFilters m_filters;
     QString m_searchBoxText = QStringLiteral("Sök");
     bool m_startUpInProgress = false;
