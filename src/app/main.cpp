@@ -45,5 +45,10 @@ int main(int argc, char** argv)
     mainWindow.showStartUpState();
     loading.close();
     mainWindow.show();
+    // For timing and smoke runs: stop as soon as the main window is up.
+    if (app.arguments().contains(u"--exit-after-start"_s)) {
+        QApplication::processEvents();
+        return program.shutDown() ? 0 : 1;
+    }
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "program/TForm1.h"
 
 #include "catalogue/FoodSearchPanel.h"
+#include "catalogue/Tformnvval.h"
 #include "program/AboutWindow.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
@@ -56,6 +57,9 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     layout->addWidget(buildToolButtons());
     layout->addWidget(right, 2);
     setCentralWidget(central);
+
+    m_nutrientSelection = new Tformnvval(m_program, this);
+    m_nutrientSelection->hide();
 
     buildMenus();
     statusBar()->setObjectName(u"StatusBar1"_s);
@@ -132,6 +136,12 @@ void TForm1::buildMenus()
         a->setObjectName(menuObjectName(c));
         m_actions.insert(c, a);
     }
+
+    connect(menuAction(u"Välj näringsämnen"_s), &QAction::triggered, this, [this] {
+        m_nutrientSelection->showSelection();
+        m_nutrientSelection->show();
+        m_nutrientSelection->raise();
+    });
 
     QMenu* reg = menuBar()->addMenu(u"Register"_s);
     reg->setObjectName(u"Register1"_s);

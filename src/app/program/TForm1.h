@@ -11,6 +11,7 @@ class QAction;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class Tformnvval;
 
 // The main window: menus, the meal side, the chart side, the food-search
 // side and the column of tool buttons. It shows the program state and passes
@@ -25,6 +26,7 @@ public:
     FoodSearchPanel* searchPanel() const { return m_searchPanel; }
     MealPanel* mealPanel() const { return m_mealPanel; }
     ResultPanel* resultPanel() const { return m_resultPanel; }
+    Tformnvval* nutrientSelectionWindow() const { return m_nutrientSelection; }
 
     // A menu item by its caption ("Hämta beräkning").
     QAction* menuAction(const QString& caption) const;
@@ -49,5 +51,6 @@ private:
     QListWidget* m_recentFiles;
     QPushButton* m_closeRecentFiles;
     QMenu* m_languageMenu = nullptr;
+    Tformnvval* m_nutrientSelection = nullptr;
     QHash<QString, QAction*> m_actions;
 };

@@ -4,7 +4,6 @@
 #include "catalogue/NameOrder.h"
 #include "tables/TableLayout.h"
 #include "tables/TableStore.h"
-#include "text/NumberFormat.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -23,6 +23,11 @@ Program::~Program() = default;
 
 QString Program::filePath(const QString& fileName) const { return QDir(m_folder).filePath(fileName); }
 
+QString Program::registrationFolder() const
+{
+    return QDir::cleanPath(QDir(m_folder).filePath(m_settings.initialFolder));
+}
+
 void Program::resetState()
 {
     m_startUpInProgress = true;
@@ -48,6 +53,8 @@ bool Program::startUp()
     if (!loadNutrientNames())
         return false;
     startNewCalculation();
+    // A missing selection file leaves nothing selected.
+    m_selection.load(QDir(registrationFolder()).filePath(u"nvval.txt"_s));
     reportLeftOutRecords();
     // The settings window's creation: defaults, then "velkora.para" when it exists.
     m_instSettings.setDefaults();
@@ -250,6 +257,10 @@ bool Program::shutDown()
     if (m_registration->modified) {
         const Dialogs::Answer a = m_dialogs.askYesNoCancel(u"Vill du spara denna beräkning innan en ny startas?"_s);
         if (a == Dialogs::Answer::Cancel)
+            return false;
+        // A registration the user wants kept is never dropped: without a
+        // successful save the program stays open.
+        if (a == Dialogs::Answer::Yes && (!onSaveRegistration || !onSaveRegistration()))
             return false;
     }
     writeUserLists();

@@ -3,6 +3,7 @@
 #include "catalogue/FoodCatalogue.h"
 #include "catalogue/FoodGroupList.h"
 #include "catalogue/NutrientList.h"
+#include "catalogue/NutrientSelection.h"
 #include "catalogue/Nutrients.h"
 #include "program/StartupSettings.h"
 #include "recipes/RecipeState.h"
@@ -64,6 +65,10 @@ public:
     // The whole program folder path of a file name.
     QString filePath(const QString& fileName) const;
     QString folder() const { return m_folder; }
+    // Where registrations are opened and saved by default, and where the
+    // nutrient selection "nvval.txt" lives: the initial folder of
+    // "initdir.txt", relative to the program folder.
+    QString registrationFolder() const;
     Dialogs& dialogs() const { return m_dialogs; }
 
     const StartupSettings& settings() const { return m_settings; }
@@ -74,6 +79,8 @@ public:
     const FoodGroupList& groups() const { return m_groups; }
     const TableStore& tables() const { return m_tables; }
     TableStore& tables() { return m_tables; }
+    NutrientSelection& selection() { return m_selection; }
+    const NutrientSelection& selection() const { return m_selection; }
     SearchFilters& filters() { return m_filters; }
     const SearchFilters& filters() const { return m_filters; }
 
@@ -140,6 +147,8 @@ public:
 signals:
     void statusChanged(const QString& text);
     void catalogueChanged();
+    // The nutrient selection was loaded or confirmed: nutrient lists rebuild.
+    void selectionChanged();
 
     // The end of every recalculation, in this order.
     void mealGridRefresh();      // the meal grid, meal buttons and day selector state
@@ -173,6 +182,7 @@ private:
     FoodCatalogue m_catalogue;
     FoodGroupList m_groups;
     NutrientList m_nutrients;
+    NutrientSelection m_selection;
     SearchFilters m_filters;
     QString m_searchBoxText = QStringLiteral("Sök");
     bool m_startUpInProgress = false;

@@ -1,31 +1,39 @@
-// Placeholder converter: creates the template's empty tables. Replaced by the real converter.
-#include "tables/TableLayout.h"
-#include "tables/TableStore.h"
+// velkora_mkdata: builds the program-folder template (the database and the
+// shipped text files) from the readable sources in data/. Run by the build;
+// see data/README.md for the sources and how they are mapped.
+#include "TemplateBuilder.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
+#include <QStringList>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QString option(const QStringList& args, const QString& name)
+{
+    const qsizetype at = args.indexOf(name);
+    return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const QString out = args.value(args.indexOf(u"--out"_s) + 1);
-    const QString data = args.value(args.indexOf(u"--data"_s) + 1);
-    QDir().mkpath(out);
-    TableStore store;
-    if (!store.create(out + u"/velkora.db"_s))
+    const QString data = option(args, u"--data"_s);
+    const QString out = option(args, u"--out"_s);
+    if (data.isEmpty() || out.isEmpty()) {
+        std::fprintf(stderr, "usage: velkora_mkdata --data <source folder> --out <template folder>\n");
+        return 2;
+    }
+    QString error;
+    if (!TemplateBuilder::build(data, out, error)) {
+        std::fprintf(stderr, "velkora_mkdata: %s\n", qPrintable(error));
         return 1;
-    for (const QString& t : TableLayout::foodTableNames())
-        store.createFoodTable(t);
-    store.createFoodTable(u"normer"_s);
-    for (const QString& t : TableLayout::recipeTableNames())
-        store.createRecipeTable(t);
-    for (const QString& f : {u"nvnamn.txt"_s, u"nvval.txt"_s, u"velkora.cfg"_s}) {
-        QFile::remove(out + u'/' + f);
-        QFile::copy(data + u"/text/"_s + f, out + u'/' + f);
     }
     return 0;
 }

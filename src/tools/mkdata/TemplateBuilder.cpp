@@ -1,0 +1,157 @@
+#include "TemplateBuilder.h"
+
+#include "CsvReader.h"
+#include "RowConversion.h"
+#include "TableWriter.h"
+#include "TextFiles.h"
+#include "tables/TableLayout.h"
+#include "tables/TableStore.h"
+#include "text/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace TemplateBuilder
+{
+namespace
+{
+
+using Records = std::vector<RowConversion::Record>;
+using Converter = std::function<std::optional<Records>(const Csv::Table&, QString&)>;
+
+std::optional<Records> readRecords(const QString& path, const Converter& convert, QString& error)
+{
+    const std::optional<Csv::Table> table = Csv::readFile(path, error);
+    if (!table)
+        return std::nullopt;
+    std::optional<Records> records = convert(*table, error);
+    if (!records)
+        error = path + u": "_s + error;
+    return records;
+}
+
+struct TextOutput {
+    QString name;
+    QByteArray bytes;
+};
+
+std::optional<TextOutput>
+readText(const QString& dataDir, const QString& name,
+         const std::function<std::optional<QByteArray>(const QByteArray&, QString&)>& convert, QString& error)
+{
+    const QString path = dataDir + u"/text/"_s + name;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = u"%1: cannot be read: %2"_s.arg(path, f.errorString());
+        return std::nullopt;
+    }
+    std::optional<QByteArray> bytes = convert(f.readAll(), error);
+    if (!bytes) {
+        error = path + u": "_s + error;
+        return std::nullopt;
+    }
+    return TextOutput{name, *bytes};
+}
+
+bool writeDatabase(const QString& path, const std::vector<std::pair<QString, const Records*>>& foodTables,
+                   QString& error)
+{
+    TableStore store;
+    if (!store.create(path)) {
+        error = u"%1: cannot be created: %2"_s.arg(path, store.error());
+        return false;
+    }
+    for (const auto& [table, records] : foodTables) {
+        if (!TableWriter::writeFoodTable(store, table, *records, error))
+            return false;
+    }
+    for (const QString& table : TableLayout::recipeTableNames()) {
+        if (!TableWriter::writeRecipeTable(store, table, error))
+            return false;
+    }
+    store.close();
+    return true;
+}
+
+} // namespace
+
+bool build(const QString& dataDir, const QString& outDir, QString& error)
+{
+    // 1. Read and check every source.
+    const std::optional<Records> national =
+        readRecords(dataDir + u"/slv/foods.csv"_s, RowConversion::foodRecords, error);
+    if (!national)
+        return false;
+    const std::optional<Records> older =
+        readRecords(dataDir + u"/slv-2022/foods.csv"_s, RowConversion::foodRecords, error);
+    if (!older)
+        return false;
+    const std::optional<Records> norms =
+        readRecords(dataDir + u"/norms/normer.csv"_s, RowConversion::normRecords, error);
+    if (!norms)
+        return false;
+    std::vector<TextOutput> texts;
+    for (const auto& [name, convert] : {std::pair{u"nvnamn.txt"_s, &TextFiles::nutrientNames},
+                                        std::pair{u"nvval.txt"_s, &TextFiles::nutrientSelection},
+                                        std::pair{u"velkora.cfg"_s, &TextFiles::plainText}}) {
+        std::optional<TextOutput> text = readText(dataDir, name, convert, error);
+        if (!text)
+            return false;
+        texts.push_back(std::move(*text));
+    }
+    const Records reserved = RowConversion::reservedOwnFoods(ReservedOwnFoods);
+    const Records none;
+
+    // 2. Build the database beside its final name.
+    if (!QDir().mkpath(outDir)) {
+        error = u"%1: the folder cannot be created"_s.arg(outDir);
+        return false;
+    }
+    const QString finalPath = QDir(outDir).filePath(QString::fromLatin1(TableStore::DatabaseFileName));
+    const QString partPath = finalPath + u".part"_s;
+    const bool written = writeDatabase(partPath,
+                                       {{u"livtab100"_s, &*national},
+                                        {u"livtab2005"_s, &*older},
+                                        {u"fabrikant"_s, &none},
+                                        {u"egna"_s, &reserved},
+                                        {u"dabas"_s, &none},
+                                        {u"normer"_s, &*norms}},
+                                       error);
+    if (!written) {
+        QFile::remove(partPath);
+        error = partPath + u": "_s + error;
+        return false;
+    }
+
+    // 3. The text files, each replaced atomically.
+    for (const TextOutput& t : texts) {
+        const QString path = QDir(outDir).filePath(t.name);
+        if (!TextFile::writeBytes(path, t.bytes)) {
+            QFile::remove(partPath);
+            error = u"%1: cannot be written"_s.arg(path);
+            return false;
+        }
+    }
+
+    // 4. The finished database takes the place of the old one in one step.
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(partPath.toStdU16String()),
+                            std::filesystem::path(finalPath.toStdU16String()), ec);
+    if (ec) {
+        QFile::remove(partPath);
+        error = u"%1: cannot be renamed to %2: %3"_s.arg(partPath, finalPath,
+                                                         QString::fromStdString(ec.message()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace TemplateBuilder

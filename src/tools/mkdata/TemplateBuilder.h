@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Builds the program-folder template from the readable sources:
+//
+//   <data>/slv/foods.csv       -> livtab100  (the current national table)
+//   <data>/slv-2022/foods.csv  -> livtab2005 (the older edition, for old codes)
+//   <data>/norms/normer.csv    -> normer
+//   (no source)                -> fabrikant, dabas, recept, recept2 empty; egna with reserved records
+//   <data>/text/nvnamn.txt     -> nvnamn.txt  (code page 437)
+//   <data>/text/nvval.txt      -> nvval.txt   (Windows-1252)
+//   <data>/text/velkora.cfg    -> velkora.cfg (Windows-1252)
+//
+// Everything is read and checked before anything in the output folder is
+// replaced. The database is built in a temporary file beside its final name
+// and renamed over it only when complete, so a failed or interrupted build
+// leaves the previous template (or none) and never a half-filled one.
+namespace TemplateBuilder
+{
+
+inline constexpr int ReservedOwnFoods = 200;
+
+// False with a message naming the file and line when a source is missing or
+// malformed, or when the output cannot be written.
+bool build(const QString& dataDir, const QString& outDir, QString& error);
+
+} // namespace TemplateBuilder

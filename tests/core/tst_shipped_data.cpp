@@ -1,0 +1,264 @@
+// The template the build ships: the database converted from the agency's
+// tables and the norm table, and the text files, read back the way the
+// program reads them. Expected values are copied from the source CSV files.
+#include "TestFolder.h"
+#include "catalogue/FoodRecord.h"
+#include "catalogue/NutrientList.h"
+#include "catalogue/Nutrients.h"
+#include "tables/TableStore.h"
+#include "text/TextFile.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestShippedData : public QObject
+{
+    Q_OBJECT
+private:
+    TableStore m_store;
+
+    FoodRecord record(const QString& table, const QString& code)
+    {
+        const std::optional<FoodRecord> r = m_store.findByCode(table, code);
+        if (!r)
+            qFatal("%s has no record %s", qPrintable(table), qPrintable(code));
+        return *r;
+    }
+    QVariant scalar(const QString& sql)
+    {
+        QSqlQuery q(m_store.database());
+        if (!q.exec(sql) || !q.next())
+            return {};
+        return q.value(0);
+    }
+    static QByteArray templateBytes(const QString& name)
+    {
+        return TextFile::readBytes(QDir(TestFolder::templatePath()).filePath(name)).value_or(QByteArray());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_store.open(QDir(TestFolder::templatePath()).filePath(u"velkora.db"_s)),
+                 qPrintable(m_store.error()));
+    }
+
+    void tablesAndRecordCounts_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("count");
+        QTest::newRow("national table 2025-10-29") << u"livtab100"_s << 2575;
+        QTest::newRow("older edition 2022-05-24") << u"livtab2005"_s << 2333;
+        QTest::newRow("own foods: reserved records") << u"egna"_s << 200;
+        QTest::newRow("norms") << u"normer"_s << 24;
+        QTest::newRow("manufacturers") << u"fabrikant"_s << 0;
+        QTest::newRow("commercial articles") << u"dabas"_s << 0;
+        QTest::newRow("own recipes") << u"recept"_s << 0;
+        QTest::newRow("general recipes") << u"recept2"_s << 0;
+    }
+    void tablesAndRecordCounts()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, count);
+        QVERIFY(m_store.hasTable(table));
+        QCOMPARE(m_store.count(table), count);
+    }
+
+    void nutrientsAsInSource_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<float>("value");
+        const QString now = u"livtab100"_s;
+        // 553 Banan, spread over the layout; iron is a real 0 in the source.
+        QTest::newRow("banana kJ") << now << u"5_53"_s << int(Nutrient::EnergyKj) << 396.0f;
+        QTest::newRow("banana kcal") << now << u"5_53"_s << int(Nutrient::EnergyKcal) << 95.0f;
+        QTest::newRow("banana carbohydrate") << now << u"5_53"_s << int(Nutrient::Carbohydrate) << 21.3f;
+        QTest::newRow("banana carotene") << now << u"5_53"_s << int(Nutrient::Carotene) << 20.0f;
+        QTest::newRow("banana vitamin A") << now << u"5_53"_s << int(Nutrient::RetinolEquivalents) << 2.2f;
+        QTest::newRow("banana thiamin") << now << u"5_53"_s << int(Nutrient::Thiamin) << 0.15f;
+        QTest::newRow("banana vitamin C") << now << u"5_53"_s << int(Nutrient::AscorbicAcid) << 9.0f;
+        QTest::newRow("banana B6") << now << u"5_53"_s << int(Nutrient::VitaminB6) << 0.31f;
+        QTest::newRow("banana iron is a real 0") << now << u"5_53"_s << int(Nutrient::Iron) << 0.0f;
+        QTest::newRow("banana potassium") << now << u"5_53"_s << int(Nutrient::Potassium) << 330.0f;
+        QTest::newRow("banana monosaccharides")
+            << now << u"5_53"_s << int(Nutrient::Monosaccharides) << 15.4f;
+        QTest::newRow("banana fibre") << now << u"5_53"_s << int(Nutrient::Fibre) << 1.4f;
+        QTest::newRow("banana folate") << now << u"5_53"_s << int(Nutrient::Folate) << 14.0f;
+        QTest::newRow("banana iodine in extra1") << now << u"5_53"_s << int(Nutrient::Extra1) << 3.0f;
+        QTest::newRow("banana vitamin K in extra2") << now << u"5_53"_s << int(Nutrient::Extra2) << 0.5f;
+        QTest::newRow("banana added sugar in extra3") << now << u"5_53"_s << int(Nutrient::Extra3) << 0.0f;
+        QTest::newRow("banana sucrose: no source")
+            << now << u"5_53"_s << int(Nutrient::Sucrose) << MissingValue;
+        QTest::newRow("banana amino acids: no source")
+            << now << u"5_53"_s << int(Nutrient::FirstAminoAcid) << MissingValue;
+        // 1 Nöt talg: the fat classes and single fatty acids; empty vitamin K.
+        QTest::newRow("tallow carbohydrate is a real 0")
+            << now << u"1"_s << int(Nutrient::Carbohydrate) << 0.0f;
+        QTest::newRow("tallow empty vitamin K") << now << u"1"_s << int(Nutrient::Extra2) << MissingValue;
+        QTest::newRow("tallow saturated") << now << u"1"_s << int(Nutrient::Saturated) << 35.8f;
+        QTest::newRow("tallow monounsaturated") << now << u"1"_s << int(Nutrient::Monounsaturated) << 28.8f;
+        QTest::newRow("tallow polyunsaturated") << now << u"1"_s << int(Nutrient::Polyunsaturated) << 2.8f;
+        QTest::newRow("tallow C16:0") << now << u"1"_s << int(Nutrient::FaC16) << 20.2f;
+        QTest::newRow("tallow C18:1") << now << u"1"_s << int(Nutrient::FaC18_1) << 25.3f;
+        QTest::newRow("tallow C18:3") << now << u"1"_s << int(Nutrient::FaC18_3) << 0.3f;
+        QTest::newRow("tallow cholesterol") << now << u"1"_s << int(Nutrient::Cholesterol) << 109.0f;
+        QTest::newRow("tallow niacin equivalents")
+            << now << u"1"_s << int(Nutrient::NiacinEquivalents) << 1.28f;
+        QTest::newRow("tallow iodine is a real 0") << now << u"1"_s << int(Nutrient::Extra1) << 0.0f;
+        // The older edition is its own table: the same food lacks iodine there.
+        QTest::newRow("2022 tallow iodine empty")
+            << u"livtab2005"_s << u"1"_s << int(Nutrient::Extra1) << MissingValue;
+        QTest::newRow("2022 tallow kJ") << u"livtab2005"_s << u"1"_s << int(Nutrient::EnergyKj) << 2746.0f;
+        QTest::newRow("2022 banana vitamin C")
+            << u"livtab2005"_s << u"5_53"_s << int(Nutrient::AscorbicAcid) << 9.0f;
+    }
+    void nutrientsAsInSource()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, code);
+        QFETCH(int, index);
+        QFETCH(float, value);
+        QCOMPARE(record(table, code).nutrients[std::size_t(index)], value);
+    }
+
+    void descriptiveFields()
+    {
+        const FoodRecord banana = record(u"livtab100"_s, u"5_53"_s);
+        QCOMPARE(banana.name, u"Banan"_s);
+        QCOMPARE(banana.group1, u"Frukt, bär"_s);
+        QCOMPARE(banana.waste, std::optional<double>(37.0));
+        QCOMPARE(banana.portion, std::optional<double>(100.0));
+        QCOMPARE(banana.unit, u"100g"_s);
+        QVERIFY(!banana.unitWeights[0].has_value());
+
+        QCOMPARE(record(u"livtab100"_s, u"1"_s).name, u"Nöt talg"_s);
+        // A drink is measured by the glass.
+        const FoodRecord milkshake = record(u"livtab100"_s, u"1_22"_s);
+        QCOMPARE(milkshake.group1, u"Dryck"_s);
+        QCOMPARE(milkshake.portion, std::optional<double>(200.0));
+        QCOMPARE(milkshake.unit, u"glas"_s);
+        // 2769 has no group in the source.
+        QVERIFY(record(u"livtab100"_s, u"2_769"_s).group1.isEmpty());
+    }
+
+    void textsFitTheirFields()
+    {
+        // Food groups longer than the 30-character field lose whole list items.
+        for (const QString& table : {u"livtab100"_s, u"livtab2005"_s}) {
+            QVERIFY(scalar(u"SELECT max(length(Grupp1)) FROM %1"_s.arg(table)).toInt() <= 30);
+            QCOMPARE(
+                scalar(u"SELECT count(*) FROM %1 WHERE Grupp1 LIKE '%,' OR Grupp1 LIKE '%, '"_s.arg(table))
+                    .toInt(),
+                0);
+            QVERIFY(scalar(u"SELECT max(length(Livsmedel)) FROM %1"_s.arg(table)).toInt() <= 100);
+        }
+        QVERIFY(scalar(u"SELECT count(*) FROM livtab100 WHERE Grupp1 = 'Quorn, sojaprotein'"_s).toInt() > 0);
+    }
+
+    void reservedOwnFoods()
+    {
+        QSqlQuery q(m_store.database());
+        QVERIFY(q.exec(u"SELECT Kod, Livsmedel, \"Energi _kJ_ _kJ_\" FROM egna ORDER BY Kod"_s));
+        int n = 0;
+        while (q.next()) {
+            ++n;
+            QCOMPARE(q.value(0).toString(), u"egna%1"_s.arg(n, 3, 10, QLatin1Char('0')));
+            QCOMPARE(q.value(1).toString(), u"RESERV"_s);
+            QVERIFY(q.value(2).isNull());
+        }
+        QCOMPARE(n, 200);
+    }
+
+    void norms_data()
+    {
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<float>("value");
+        QTest::newRow("18 energy") << u"18"_s << int(Nutrient::EnergyKj) << 8800.0f;
+        QTest::newRow("18 kcal") << u"18"_s << int(Nutrient::EnergyKcal) << 2103.0f;
+        QTest::newRow("18 water empty") << u"18"_s << int(Nutrient::Water) << MissingValue;
+        QTest::newRow("18 vitamin A") << u"18"_s << int(Nutrient::RetinolEquivalents) << 700.0f;
+        QTest::newRow("18 vitamin C") << u"18"_s << int(Nutrient::AscorbicAcid) << 75.0f;
+        QTest::newRow("18 niacin empty, equivalents set") << u"18"_s << int(Nutrient::Niacin) << MissingValue;
+        QTest::newRow("18 niacin equivalents") << u"18"_s << int(Nutrient::NiacinEquivalents) << 14.0f;
+        QTest::newRow("18 iron") << u"18"_s << int(Nutrient::Iron) << 15.0f;
+        QTest::newRow("18 saturated") << u"18"_s << int(Nutrient::Saturated) << 23.8f;
+        QTest::newRow("18 fibre") << u"18"_s << int(Nutrient::Fibre) << 30.0f;
+        QTest::newRow("18 C18:2") << u"18"_s << int(Nutrient::FaC18_2) << 5.9f;
+        QTest::newRow("18 selenium") << u"18"_s << int(Nutrient::Selenium) << 50.0f;
+        QTest::newRow("22 lactating: no energy") << u"22"_s << int(Nutrient::EnergyKj) << MissingValue;
+        QTest::newRow("22 lactating vitamin A") << u"22"_s << int(Nutrient::RetinolEquivalents) << 1100.0f;
+    }
+    void norms()
+    {
+        QFETCH(QString, nr);
+        QFETCH(int, index);
+        QFETCH(float, value);
+        QCOMPARE(record(u"normer"_s, nr).nutrients[std::size_t(index)], value);
+    }
+    void normNames()
+    {
+        QCOMPARE(record(u"normer"_s, u"18"_s).name, u"Kvinnor 31-60 år, inaktiv (standard)"_s);
+        QVERIFY(!m_store.findByCode(u"normer"_s, u"10"_s)); // row 10 is free
+    }
+
+    void nutrientNames()
+    {
+        const QByteArray bytes = templateBytes(u"nvnamn.txt"_s);
+        QVERIFY(!bytes.isEmpty());
+        QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+        QVERIFY2(!bytes.contains('\xC3'), "the file must be code page 437, not UTF-8");
+        const std::optional<NutrientList> list = NutrientList::parse(bytes);
+        QVERIFY(list);
+        for (int number = Nutrient::FirstNumber; number <= Nutrient::LastNumber; ++number) {
+            const NutrientInfo& n = list->byNumber(number);
+            QVERIFY2(!n.shortName.isEmpty() && n.shortName.size() <= 12, qPrintable(QString::number(number)));
+            QVERIFY2(!n.unit.isEmpty(), qPrintable(QString::number(number)));
+            // Nothing is cut: the label is the whole name and unit.
+            QCOMPARE(n.label, n.shortName + u' ' + n.unit);
+        }
+        QCOMPARE(list->byNumber(36).shortName, u"Järn"_s);
+        QCOMPARE(list->byNumber(41).shortName, u"Mättat"_s);
+        QCOMPARE(list->byNumber(19).label, u"Protein g"_s);
+        QCOMPARE(list->byNumber(84).label, u"Jod ug"_s);
+        // The selection window shows its amino-acid heading only under this name.
+        QVERIFY(list->byNumber(66).shortName.contains(u"ILE"_s));
+    }
+
+    void defaultSelection()
+    {
+        const QByteArray bytes = templateBytes(u"nvval.txt"_s);
+        QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+        const std::optional<NutrientList> names = NutrientList::parse(templateBytes(u"nvnamn.txt"_s));
+        QVERIFY(names);
+        QList<int> numbers;
+        for (const QByteArray& line : TextFile::splitLines(bytes)) {
+            bool ok = false;
+            numbers.append(line.toInt(&ok));
+            QVERIFY2(ok, line.constData());
+            QVERIFY(numbers.last() >= Nutrient::FirstNumber && numbers.last() <= Nutrient::LastNumber);
+            QVERIFY(numbers.size() == 1 || numbers.last() > numbers.at(numbers.size() - 2));
+            QVERIFY(!names->byNumber(numbers.last()).shortName.isEmpty());
+        }
+        for (int wanted : {15, 16, 19, 20, 21, 24, 28, 34, 36, 38, 41, 48, 84})
+            QVERIFY2(numbers.contains(wanted), qPrintable(QString::number(wanted)));
+        QVERIFY(!numbers.contains(47)); // sucrose: the current table has no value for it
+    }
+
+    void settingsAndNoLeftovers()
+    {
+        const QByteArray cfg = templateBytes(u"velkora.cfg"_s);
+        QVERIFY(cfg.contains("fallbackPassword=KORVBAN\r\n"));
+        QVERIFY(cfg.contains("tableWord=KORVBAN\r\n"));
+        // The half-built database of the converter never stays in the template.
+        QCOMPARE(QDir(TestFolder::templatePath()).entryList(QDir::Files).filter(u".part"_s), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShippedData)
+#include "tst_shipped_data.moc"

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <map>
+
+class TableStore;
+
+// Builds small program-folder databases for tests: every table of the
+// documented layouts, empty, and rows added by field name.
+namespace FixtureDatabase {
+
+// Creates `velkora.db` in the folder with all food, norm and recipe tables.
+bool create(const QString& folder);
+
+// Inserts one row; fields not named stay NULL.
+bool insert(TableStore& store, const QString& table, const std::map<QString, QVariant>& fields);
+
+} // namespace FixtureDatabase
