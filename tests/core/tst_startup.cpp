@@ -48,8 +48,10 @@ private slots:
         QVERIFY(!program.registration().modified);
         for (bool included : program.registration().dayIncluded)
             QVERIFY(included);
-        for (float v : program.normActive)
-            QCOMPARE(v, 100.0f);
+        // The standard norm, row 18 of the shipped table.
+        QCOMPARE(program.norm.baseNumber, 18);
+        QCOMPARE(program.norm.kind, u"standardnorm"_s);
+        QVERIFY(program.norm.caption.startsWith(u"Norm: Kvinnor 31-60"_s));
         program.completeStartUp();
         QVERIFY(!program.startUpInProgress());
         QVERIFY(program.filters().swedish && !program.filters().norwegian && !program.filters().danish);

@@ -1,6 +1,7 @@
 #include "program/Program.h"
 
 #include "catalogue/CatalogueLoader.h"
+#include "norms/NormTable.h"
 #include "program/Dialogs.h"
 #include "recipes/MealAdding.h"
 #include "registration/MealEditor.h"
@@ -15,7 +16,6 @@ Program::Program(const QString& folder, Dialogs& dialogs, QObject* parent)
     : QObject(parent), m_folder(folder), m_dialogs(dialogs), m_registration(std::make_unique<Registration>()),
       m_totals(std::make_unique<MealTotals>()), m_mealEditor(std::make_unique<MealEditor>(*this))
 {
-    selectedNutrients.fill(true);
     resetState();
 }
 
@@ -39,7 +39,7 @@ void Program::resetState()
     alcoholFactor = DefaultAlcoholFactor;
     currentFile.clear();
     m_registration->dayIncluded.fill(true);
-    normActive.fill(100.0f);
+    norm = Norm();
 }
 
 bool Program::startUp()
@@ -48,12 +48,14 @@ bool Program::startUp()
     m_settings = StartupSettings::read(m_folder);
     if (!loadCatalogue())
         return false;
-    normActive.fill(100.0f);
+    norm = Norm();
     readUserLists();
     if (!loadNutrientNames())
         return false;
     startNewCalculation();
-    // A missing selection file leaves nothing selected.
+    // The norm window's creation: the standard norm, row 18.
+    NormTable::chooseStartUpNorm(m_tables, norm);
+    // The nutrient-selection window's creation: a missing file leaves nothing selected.
     m_selection.load(QDir(registrationFolder()).filePath(u"nvval.txt"_s));
     reportLeftOutRecords();
     // The settings window's creation: defaults, then "velkora.para" when it exists.
@@ -173,9 +175,10 @@ void Program::recalculateAll()
         for (int m = 0; m < Registration::Meals; ++m)
             in.mealShare[std::size_t(m)] = m_instSettings.mealShare(m);
     }
-    in.norm = normActive;
+    in.norm = norm.active;
     in.alcoholFactor = float(alcoholFactor);
-    in.selected = selectedNutrients;
+    for (int i = 0; i < Nutrient::Count; ++i)
+        in.selected[std::size_t(i)] = m_selection.isSelected(Nutrient::numberOfIndex(i));
     m_totals->recalculate(reg, in);
 
     emit mealGridRefresh();

@@ -5,6 +5,7 @@
 #include "catalogue/NutrientList.h"
 #include "catalogue/NutrientSelection.h"
 #include "catalogue/Nutrients.h"
+#include "norms/Norm.h"
 #include "program/StartupSettings.h"
 #include "recipes/RecipeState.h"
 #include "registration/MealTotals.h"
@@ -95,7 +96,8 @@ public:
     int dayCurveNutrient = DefaultDayCurveNutrient;
     int alcoholFactor = DefaultAlcoholFactor;
     QString currentFile;
-    NutrientValues normActive{};
+    // The recommended intake the totals are compared with.
+    Norm norm;
     ViewMode viewMode = ViewMode::Meal;
 
     // The intake being recorded, its totals, and the editing of its meals.
@@ -106,8 +108,6 @@ public:
     InstSettings& instSettings() { return m_instSettings; }
     const InstSettings& instSettings() const { return m_instSettings; }
     RecipeState& recipeState() { return m_recipeState; }
-    // The nutrients chosen for display; all of them until a selection is made.
-    std::array<bool, Nutrient::Count> selectedNutrients{};
 
     // Recomputes every total from the rows, then tells the views in their
     // fixed order: meal grid, totals windows, charts, title, tool windows,
