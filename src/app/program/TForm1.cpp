@@ -8,9 +8,12 @@
 #include "program/WidgetNames.h"
 #include "registration/MealPanel.h"
 #include "text/TextFile.h"
+#include "views/ResultDisplay.h"
 #include "views/ResultPanel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QToolButton>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,7 +33,7 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     setWindowTitle(u"Velkora"_s);
 
     m_mealPanel = new MealPanel(this);
-    m_resultPanel = new ResultPanel(this);
+    m_resultPanel = new ResultPanel(m_program, this);
     m_searchPanel = new FoodSearchPanel(this);
 
     m_recentFiles = new QListWidget(this);
@@ -74,6 +77,16 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
         m_searchPanel->norwegian()->hide();
         m_searchPanel->danish()->hide();
     }
+    connect(&m_program, &Program::selectorsRefresh, this, &TForm1::refreshSelectors);
+    connect(m_resultPanel, &ResultPanel::mealButtonColoursChanged, this, [this](bool coloured) {
+        // In the day view each meal button takes the colour of its segments.
+        for (int m = 0; m < MealPanel::MealCount; ++m) {
+            const QString colour = QColor::fromRgb(ResultDisplay::segmentColour(m)).name();
+            m_mealPanel->mealButton(m)->setStyleSheet(coloured ? u"color: %1;"_s.arg(colour) : QString());
+        }
+    });
+    connect(&m_program, &Program::titleRefresh, this,
+            [this] { setWindowTitle(ResultDisplay::mainWindowTitle(m_program)); });
     connect(&m_program, &Program::statusChanged, this, [this](const QString& t) { statusBar()->showMessage(t); });
 }
 
@@ -218,6 +231,25 @@ void TForm1::showStartUpState()
     m_searchPanel->norwegian()->setChecked(f.norwegian);
     m_searchPanel->danish()->setChecked(f.danish);
     m_searchPanel->searchBox()->setText(m_program.searchBoxText());
+    m_program.recalculateAll();
+}
+
+void TForm1::refreshSelectors()
+{
+    // Days with food read "DAG" in red, empty days "dag" in black.
+    std::array<bool, 21> red{};
+    const QStringList texts = ResultDisplay::daySelectorTexts(m_program, &red);
+    QComboBox* days = m_mealPanel->daySelector();
+    for (int j = 0; j < days->count() && j < texts.size(); ++j) {
+        days->setItemText(j, texts[j]);
+        days->setItemData(j, red[std::size_t(j)] ? QColor(Qt::red) : QColor(Qt::black), Qt::ForegroundRole);
+    }
+    const std::array<bool, 9> bold = ResultDisplay::boldMealButtons(m_program);
+    for (int m = 0; m < MealPanel::MealCount; ++m) {
+        QFont f = m_mealPanel->mealButton(m)->font();
+        f.setBold(bold[std::size_t(m)]);
+        m_mealPanel->mealButton(m)->setFont(f);
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -40,6 +40,8 @@ protected:
 
 private:
     void buildMenus();
+    // Day selector texts and colours, bold meal buttons: the last step of a recalculation.
+    void refreshSelectors();
     QWidget* buildToolButtons();
     QAction* addItem(QMenu* menu, const QString& caption);
     void openConfiguredAddress(const QString& key);

@@ -1,22 +1,63 @@
 #pragma once
 
+#include "views/ResultDisplay.h"
+
 #include <QWidget>
 
+class BarChartWidget;
+class EnergyPieView;
+class Program;
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
+class TFormDagFarger;
 
-// The chart side of the main window: view and chart buttons, the chart area
-// and its zoom, label and paging controls.
+// The chart side of the main window: the view and chart buttons, the bars or
+// the energy pies, and the zoom, label and paging controls. Everything shown
+// is rebuilt from the totals after each recalculation.
 class ResultPanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ResultPanel(QWidget* parent = nullptr);
+    ResultPanel(Program& program, QWidget* parent = nullptr);
 
-    QWidget* chartArea() const { return m_chartArea; }
+    const ResultDisplay::State& state() const { return m_state; }
+    BarChartWidget* bars() const { return m_bars; }
+    EnergyPieView* actualPie() const { return m_actualPie; }
+    EnergyPieView* idealPie() const { return m_idealPie; }
+    TFormDagFarger* dayColours() const { return m_dayColours; }
+
+    // Redraws the bars and pies from the totals (the end of a recalculation).
+    void refresh();
+
+signals:
+    // The meal buttons take the segment colours in the day view.
+    void mealButtonColoursChanged(bool coloured);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* m_chartArea;
+    void setViewMode(int mode);
+    void setChartMode(ResultDisplay::ChartMode mode);
+    void updatePaging();
+    void showPage();
+
+    Program& m_program;
+    ResultDisplay::State m_state;
+    QWidget* m_barsPage;
+    BarChartWidget* m_bars;
+    QLabel* m_memoStapel;
+    QWidget* m_piesPage;
+    EnergyPieView* m_actualPie;
+    EnergyPieView* m_idealPie;
+    QCheckBox* m_alcohol;
+    QPushButton* m_zoomOut;
+    QPushButton* m_zoomIn;
+    QPushButton* m_percent;
+    QSpinBox* m_pager;
+    QToolButton* m_missingButton;
+    TFormDagFarger* m_dayColours;
 };

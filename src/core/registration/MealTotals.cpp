@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr float NoRequirement = 0.001f;
 
@@ -12,8 +13,7 @@ constexpr double FatEnergy = 3700;
 constexpr double CarbohydrateEnergy = 1700;
 constexpr double FibreEnergy = 800;
 
-template <typename A>
-void zero(A& a)
+template <typename A> void zero(A& a)
 {
     std::fill(reinterpret_cast<char*>(&a), reinterpret_cast<char*>(&a) + sizeof(a), 0);
 }
@@ -22,26 +22,31 @@ void zero(A& a)
 
 void EnergyShares::compute(const float* t, float alcoholFactor)
 {
-    using namespace Nutrient;
+    // The member enum names the shares; the totals are indexed by nutrient, so
+    // every index below is spelt out as a nutrient.
     const double a = alcoholFactor;
-    const double energy = ProteinEnergy * t[Protein] + FatEnergy * t[Fat] + CarbohydrateEnergy * t[Carbohydrate] +
-                          FibreEnergy * t[Fibre] + a * t[Alcohol];
+    const double energy = ProteinEnergy * t[Nutrient::Protein] + FatEnergy * t[Nutrient::Fat] +
+                          CarbohydrateEnergy * t[Nutrient::Carbohydrate] + FibreEnergy * t[Nutrient::Fibre] +
+                          a * t[Nutrient::Alcohol];
     if (energy <= 5) {
         share.fill(0);
         return;
     }
     const double k = 100.0 / energy;
-    share[Share::Protein] = float(k * ProteinEnergy * t[Protein]);
-    share[Share::Fat] = float(k * FatEnergy * t[Fat]);
-    share[Share::Carbohydrate] = float(k * (CarbohydrateEnergy * t[Carbohydrate] + FibreEnergy * t[Fibre]));
-    share[Share::Alcohol] = float(k * a * t[Alcohol]);
-    share[Share::Sucrose] = float(k * CarbohydrateEnergy * t[Sucrose]);
-    share[Share::Saturated] = float(k * FatEnergy * t[Saturated]);
-    share[Share::Monounsaturated] = float(k * FatEnergy * t[Monounsaturated]);
-    share[Share::Polyunsaturated] = float(k * FatEnergy * t[Polyunsaturated]);
-    share[Share::Omega3] =
-        float(k * FatEnergy * (double(t[FaC18_3]) + double(t[FaC20_5]) + double(t[FaC22_5]) + double(t[FaC22_6])));
-    share[Share::Omega6] = float(k * FatEnergy * (double(t[FaC18_2]) + double(t[FaC20_4])));
+    share[Share::Protein] = float(k * ProteinEnergy * t[Nutrient::Protein]);
+    share[Share::Fat] = float(k * FatEnergy * t[Nutrient::Fat]);
+    share[Share::Carbohydrate] =
+        float(k * (CarbohydrateEnergy * t[Nutrient::Carbohydrate] + FibreEnergy * t[Nutrient::Fibre]));
+    share[Share::Alcohol] = float(k * a * t[Nutrient::Alcohol]);
+    share[Share::Sucrose] = float(k * CarbohydrateEnergy * t[Nutrient::Sucrose]);
+    share[Share::Saturated] = float(k * FatEnergy * t[Nutrient::Saturated]);
+    share[Share::Monounsaturated] = float(k * FatEnergy * t[Nutrient::Monounsaturated]);
+    share[Share::Polyunsaturated] = float(k * FatEnergy * t[Nutrient::Polyunsaturated]);
+    share[Share::Omega3] = float(k * FatEnergy *
+                                 (double(t[Nutrient::FaC18_3]) + double(t[Nutrient::FaC20_5]) +
+                                  double(t[Nutrient::FaC22_5]) + double(t[Nutrient::FaC22_6])));
+    share[Share::Omega6] =
+        float(k * FatEnergy * (double(t[Nutrient::FaC18_2]) + double(t[Nutrient::FaC20_4])));
 }
 
 MealTotals::MealTotals()
@@ -76,7 +81,8 @@ void MealTotals::recalculate(const Registration& reg, const CalculationInputs& i
     }
     auto percentOf = [&](const Values& v, Values& out) {
         for (int j = 0; j < N; ++j)
-            out[std::size_t(j)] = v[std::size_t(j)] * 100.0f / divisor[std::size_t(j)] * active[std::size_t(j)];
+            out[std::size_t(j)] =
+                v[std::size_t(j)] * 100.0f / divisor[std::size_t(j)] * active[std::size_t(j)];
     };
 
     zero(timeSlotSum);
@@ -103,8 +109,9 @@ void MealTotals::recalculate(const Registration& reg, const CalculationInputs& i
                 const float grams = row.grams;
                 const float factor = float(0.01 * double(grams));
                 const float* value = row.nutrients.data();
-                float* slot = currentDay ? timeSlotSum[std::size_t(std::clamp(row.timeSlot, 0, NoTimeSlot))].data()
-                                         : nullptr;
+                float* slot = currentDay
+                                  ? timeSlotSum[std::size_t(std::clamp(row.timeSlot, 0, NoTimeSlot))].data()
+                                  : nullptr;
                 for (int j = 0; j < N; ++j) {
                     const float raw = value[j];
                     missing[j] += raw < 0 ? 1 : 0;
@@ -152,14 +159,16 @@ void MealTotals::recalculate(const Registration& reg, const CalculationInputs& i
             continue;
         for (int m = 0; m < Meals; ++m)
             for (int j = 0; j < N; ++j)
-                periodMealSum[std::size_t(m)][std::size_t(j)] += mealSum[std::size_t(d)][std::size_t(m)][std::size_t(j)];
+                periodMealSum[std::size_t(m)][std::size_t(j)] +=
+                    mealSum[std::size_t(d)][std::size_t(m)][std::size_t(j)];
         for (int j = 0; j < N; ++j) {
             periodSum[std::size_t(j)] += daySum[std::size_t(d)][std::size_t(j)];
             periodMissing[std::size_t(j)] += dayMissing[std::size_t(d)][std::size_t(j)];
         }
     }
     for (int j = 0; j < N; ++j)
-        periodAverage[std::size_t(j)] = countedDays > 0 ? periodSum[std::size_t(j)] / float(countedDays) : 0.0f;
+        periodAverage[std::size_t(j)] =
+            countedDays > 0 ? periodSum[std::size_t(j)] / float(countedDays) : 0.0f;
 
     for (int d = 0; d < Days; ++d) {
         for (int m = 0; m < Meals; ++m)
@@ -171,7 +180,7 @@ void MealTotals::recalculate(const Registration& reg, const CalculationInputs& i
     for (int d = 0; d < Days; ++d) {
         for (int m = 0; m < Meals; ++m)
             mealEnergy[std::size_t(d)][std::size_t(m)].compute(mealSum[std::size_t(d)][std::size_t(m)].data(),
-                                                              in.alcoholFactor);
+                                                               in.alcoholFactor);
         dayEnergy[std::size_t(d)].compute(daySum[std::size_t(d)].data(), in.alcoholFactor);
     }
     if (periodAverage[Nutrient::EnergyKj] <= 5)

@@ -9,14 +9,22 @@
 
 using namespace Qt::StringLiterals;
 
-namespace ResultDisplay {
-namespace {
+namespace ResultDisplay
+{
+namespace
+{
 
 constexpr float NoShare = 0.001f;
 
 // A value divided by a share of at most 0.001 is 0.
-float perShare(float value, float share) { return share <= NoShare ? 0.0f : value / share; }
-float perDays(float value, int days) { return days < 1 ? 0.0f : value / float(days); }
+float perShare(float value, float share)
+{
+    return share <= NoShare ? 0.0f : value / share;
+}
+float perDays(float value, int days)
+{
+    return days < 1 ? 0.0f : value / float(days);
+}
 
 QString dayText(const Program& p)
 {
@@ -25,14 +33,20 @@ QString dayText(const Program& p)
 }
 
 // The label value: the nutrient's short name and a blank, cut to 13 characters, then the value.
-QString barLabel(const NutrientInfo& info, const QString& value) { return (info.shortName + u' ').left(13) + value; }
+QString barLabel(const NutrientInfo& info, const QString& value)
+{
+    return (info.shortName + u' ').left(13) + value;
+}
 
 QString amountText(const NutrientInfo& info, double value)
 {
     return NumberFormat::fixedWidth(value, 6, info.decimals) + info.unit;
 }
 
-QString percentText(double value) { return NumberFormat::fixed(value, 0) + u'%'; }
+QString percentText(double value)
+{
+    return NumberFormat::fixed(value, 0) + u'%';
+}
 
 } // namespace
 
@@ -71,7 +85,8 @@ QString chartTitle(const Program& p, const State& state)
         const QString word = reg.wholeDay && reg.currentMeal == 0
                                  ? u"one day "_s
                                  : QString::fromUtf16(words[std::size_t(std::clamp(reg.currentMeal, 0, 8))]);
-        return (missing ? u"Antal livsmedel som saknar näringsuppgift "_s : u"% of recommended intake for "_s) +
+        return (missing ? u"Antal livsmedel som saknar näringsuppgift "_s
+                        : u"% of recommended intake for "_s) +
                word + dayText(p);
     }
     case ViewMode::Day:
@@ -88,7 +103,8 @@ QString chartTitle(const Program& p, const State& state)
                 u"Frukost",     u"Lunch",       u"Middag",      u"Mellanmål 1", u"Mellanmål 2",
                 u"Mellanmål 3", u"Mellanmål 4", u"Mellanmål 5", u"Mellanmål 6"};
             const int m = std::clamp(state.daysViewItem - 1, 0, 8);
-            const QString name = m == 0 ? p.settings().longBreakfastName : QString::fromUtf16(names[std::size_t(m)]);
+            const QString name =
+                m == 0 ? p.settings().longBreakfastName : QString::fromUtf16(names[std::size_t(m)]);
             return u"Näring för "_s + name + u" under perioden i % av behovet."_s;
         }
     }
@@ -144,7 +160,8 @@ BarChart buildBars(const Program& p, const State& state)
         case ViewMode::Day:
             for (int meal = 0; meal < Registration::Meals; ++meal)
                 bar.segments.push_back({meal, t.mealPercent[d][meal][k]});
-            bar.label = barLabel(info, valueMode ? percentText(t.dayPercent[d][k]) : amountText(info, t.daySum[d][k]));
+            bar.label = barLabel(info, valueMode ? percentText(t.dayPercent[d][k])
+                                                 : amountText(info, t.daySum[d][k]));
             if (t.dayMissing[d][k] > 0)
                 chart.missingValuesRed = true;
             break;
@@ -167,8 +184,9 @@ BarChart buildBars(const Program& p, const State& state)
                     bar.segments.push_back({day, v});
                     percent += v;
                 }
-                bar.label = barLabel(info, valueMode ? percentText(percent)
-                                                     : amountText(info, perDays(t.periodMealSum[meal][k], n)));
+                bar.label =
+                    barLabel(info, valueMode ? percentText(percent)
+                                             : amountText(info, perDays(t.periodMealSum[meal][k], n)));
             }
             if (t.periodMissing[k] > 0)
                 chart.missingValuesRed = true;

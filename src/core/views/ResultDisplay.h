@@ -11,7 +11,8 @@ class Program;
 // selected nutrients, the two energy pies, the chart title, the main window
 // title and the day selector's texts. Built from the totals of the last
 // recalculation; the window only draws it.
-namespace ResultDisplay {
+namespace ResultDisplay
+{
 
 enum class ChartMode { Bars, Pies, MissingValues };
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+class Program;
+
+// The legend of the chart of all days ("Dagarnas färger"): which colour each
+// day has in the bars and which days are summed (marked " *").
+namespace DayColours
+{
+
+struct Row {
+    QString text;
+    unsigned rgb = 0;
+    bool bold = false;
+};
+
+// Row 0 is the heading "DAG-FÄRG"; rows 1-21 are the days that have more
+// than 10 kJ registered (empty otherwise).
+std::array<Row, 22> rows(const Program& program);
+
+// Clicking a day's row changes whether that day is summed.
+void toggleIncluded(Program& program, int row);
+
+} // namespace DayColours
