@@ -2,6 +2,7 @@
 
 #include "catalogue/FoodSearchPanel.h"
 #include "catalogue/Tformnvval.h"
+#include "norms/TFormNorm.h"
 #include "program/AboutWindow.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
@@ -63,6 +64,8 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
 
     m_nutrientSelection = new Tformnvval(m_program, this);
     m_nutrientSelection->hide();
+    m_normWindow = new TFormNorm(m_program, this);
+    m_normWindow->hide();
 
     buildMenus();
     statusBar()->setObjectName(u"StatusBar1"_s);
@@ -154,6 +157,11 @@ void TForm1::buildMenus()
         m_nutrientSelection->showSelection();
         m_nutrientSelection->show();
         m_nutrientSelection->raise();
+    });
+
+    connect(menuAction(u"Standardnormer, SNR"_s), &QAction::triggered, this, [this] {
+        m_normWindow->show();
+        m_normWindow->raise();
     });
 
     QMenu* reg = menuBar()->addMenu(u"Register"_s);

@@ -12,6 +12,7 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class Tformnvval;
+class TFormNorm;
 
 // The main window: menus, the meal side, the chart side, the food-search
 // side and the column of tool buttons. It shows the program state and passes
@@ -27,6 +28,7 @@ public:
     MealPanel* mealPanel() const { return m_mealPanel; }
     ResultPanel* resultPanel() const { return m_resultPanel; }
     Tformnvval* nutrientSelectionWindow() const { return m_nutrientSelection; }
+    TFormNorm* normWindow() const { return m_normWindow; }
 
     // A menu item by its caption ("Hämta beräkning").
     QAction* menuAction(const QString& caption) const;
@@ -54,5 +56,6 @@ private:
     QPushButton* m_closeRecentFiles;
     QMenu* m_languageMenu = nullptr;
     Tformnvval* m_nutrientSelection = nullptr;
+    TFormNorm* m_normWindow = nullptr;
     QHash<QString, QAction*> m_actions;
 };

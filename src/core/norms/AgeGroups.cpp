@@ -2,8 +2,10 @@
 
 #include <array>
 
-namespace AgeGroups {
-namespace {
+namespace AgeGroups
+{
+namespace
+{
 
 struct Range {
     int from;
@@ -34,7 +36,10 @@ const Groups& groupsOf(Tool tool, Sex sex)
     return StandardGroups;
 }
 
-bool hasChildRows(Tool tool) { return tool == Tool::OwnEnergyNorm || tool == Tool::NormPerKg; }
+bool hasChildRows(Tool tool)
+{
+    return tool == Tool::OwnEnergyNorm || tool == Tool::NormPerKg;
+}
 
 } // namespace
 

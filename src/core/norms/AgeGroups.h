@@ -6,7 +6,8 @@
 // are men's and 11-16 women's norms from the youngest age group to the
 // oldest; rows 24 and 25 are children of 2-5 and 6-9 years. Where the age
 // groups begin and end differs from tool to tool.
-namespace AgeGroups {
+namespace AgeGroups
+{
 
 enum class Tool { PersonalNorm, OwnEnergyNorm, HarrisBenedict, Activities, Ketogenic, NormPerKg };
 enum class Sex { Male, Female };

@@ -4,7 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace EnergyDistribution {
+namespace EnergyDistribution
+{
 
 bool updateFromNorm(const NutrientValues& active, IdealEnergyDistribution& d)
 {
@@ -21,8 +22,10 @@ bool updateFromNorm(const NutrientValues& active, IdealEnergyDistribution& d)
     d.percent[IdealEnergyDistribution::Protein] = float(100.0 * 1700.0 * p / e);
     d.percent[IdealEnergyDistribution::Fat] = float(fat);
     d.percent[IdealEnergyDistribution::Carbohydrate] = float(100.0 * (1700.0 * c + 800.0 * fi) / e);
-    d.percent[IdealEnergyDistribution::Monounsaturated] = float(fat * IdealEnergyDistribution::MonounsaturatedShare);
-    d.percent[IdealEnergyDistribution::Polyunsaturated] = float(fat * IdealEnergyDistribution::PolyunsaturatedShare);
+    d.percent[IdealEnergyDistribution::Monounsaturated] =
+        float(fat * IdealEnergyDistribution::MonounsaturatedShare);
+    d.percent[IdealEnergyDistribution::Polyunsaturated] =
+        float(fat * IdealEnergyDistribution::PolyunsaturatedShare);
     d.percent[IdealEnergyDistribution::Saturated] = float(fat * IdealEnergyDistribution::SaturatedShare);
     return true;
 }
@@ -34,8 +37,7 @@ std::optional<QString> energyConsistencyWarning(const NutrientValues& active)
     if (std::fabs(kj - 4.21 * kcal) <= 400.0)
         return std::nullopt;
     return u"För stor skillnad mellan kJ (%1) och kcal (%2). Om du ändrat normen kolla den, kontakta annars "
-           "Velkoras support."_s
-        .arg(QString::number(std::llround(kj)), QString::number(std::llround(kcal)));
+           "Velkoras support."_s.arg(QString::number(std::llround(kj)), QString::number(std::llround(kcal)));
 }
 
 } // namespace EnergyDistribution

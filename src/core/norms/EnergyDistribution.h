@@ -22,7 +22,8 @@ struct IdealEnergyDistribution {
     bool operator==(const IdealEnergyDistribution&) const = default;
 };
 
-namespace EnergyDistribution {
+namespace EnergyDistribution
+{
 
 // Derives the distribution from a norm's protein, fat, carbohydrate and fibre
 // grams (fibre energy counts with carbohydrate). A norm with next to no

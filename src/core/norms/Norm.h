@@ -22,5 +22,9 @@ struct Norm {
     // Shown in the main window title after the program name.
     QString caption;
 
-    Norm() { active.fill(100.0f); baseValues.fill(100.0f); }
+    Norm()
+    {
+        active.fill(100.0f);
+        baseValues.fill(100.0f);
+    }
 };

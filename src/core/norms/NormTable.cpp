@@ -8,7 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace NormTable {
+namespace NormTable
+{
 
 std::optional<FoodRecord> findRow(const TableStore& store, int nr, std::optional<int> currentNr)
 {

@@ -8,12 +8,14 @@ class TableStore;
 struct FoodRecord;
 
 // Reading norm rows from the table `normer`.
-namespace NormTable {
+namespace NormTable
+{
 
 // The row with that `Nr`; when it is missing, the row the table stands on
 // (`currentNr`), and when that is missing too, the first row. Nothing only
 // when the table is empty or absent.
-std::optional<FoodRecord> findRow(const TableStore& store, int nr, std::optional<int> currentNr = std::nullopt);
+std::optional<FoodRecord> findRow(const TableStore& store, int nr,
+                                  std::optional<int> currentNr = std::nullopt);
 
 // Copies a row into the norm: number, name (cut to 80 characters), and its
 // nutrient values into both the base and the active values. An empty cell

@@ -1,0 +1,21 @@
+#pragma once
+
+class Program;
+struct FoodRecord;
+
+// The user's choice of a norm row in the norm window, and unlocking the norm
+// table for editing.
+namespace NormChoice
+{
+
+// A double-click on a row: the row becomes the norm, the user is told which
+// (and warned when its kJ and kcal disagree), the ideal energy distribution
+// follows the norm, and everything is recalculated.
+void chooseRow(Program& program, const FoodRecord& row);
+
+// Asks for the table password unless the stored one is "ULVE". The typed text
+// is compared upper-cased; a mismatch says "Fel lösenord!". The prompt never
+// shows the password itself.
+bool unlockEditing(Program& program);
+
+} // namespace NormChoice

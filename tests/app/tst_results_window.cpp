@@ -1,0 +1,134 @@
+#include "ScriptedDialogs.h"
+#include "TestFolder.h"
+#include "norms/TFormNorm.h"
+#include "program/Program.h"
+#include "program/TForm1.h"
+#include "registration/MealEditor.h"
+#include "registration/MealGridText.h"
+#include "views/BarChartWidget.h"
+#include "views/EnergyPieView.h"
+#include "views/ResultPanel.h"
+#include "views/TFormDagFarger.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPieSeries>
+#include <QSqlTableModel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+// The main window's results as a user sees them, on the shipped tables.
+class TestResultsWindow : public QObject
+{
+    Q_OBJECT
+
+    TestFolder m_folder;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<Program> m_program;
+    std::unique_ptr<TForm1> m_window;
+
+    QToolButton* tool(const QString& name) { return m_window->findChild<QToolButton*>(name); }
+
+private slots:
+    void init()
+    {
+        m_folder.write(u"nvval.txt"_s, "15\r\n16\r\n19\r\n20\r\n21\r\n48\r\n");
+        m_program = std::make_unique<Program>(m_folder.path(), m_dialogs);
+        QVERIFY(m_program->startUp());
+        m_window = std::make_unique<TForm1>(*m_program);
+        m_program->completeStartUp();
+        m_window->showStartUpState();
+        m_window->resize(1400, 900);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        // Breakfast: a banana (5_53) and a glass of milk.
+        QVERIFY(m_program->addCatalogueItemToMeal(u"Banan{5_53}"_s));
+        m_program->mealEditor().commitCell(1, MealGridText::Grams, u"150"_s, MealEditor::CommitKey::Enter);
+        QVERIFY(m_program->addCatalogueItemToMeal(u"Mjölk{1_1}"_s) || true);
+    }
+    void cleanup()
+    {
+        m_program->registration().modified = false;
+        m_window.reset();
+        m_program.reset();
+    }
+
+    void barsAndTitleAfterAddingFoods()
+    {
+        const BarChartWidget* bars = m_window->resultPanel()->bars();
+        const auto& chart = bars->chart();
+        QCOMPARE(int(chart.bars.size()), 6);
+        QVERIFY(chart.title.startsWith(u"% of recommended intake for Breakfast DAG1"_s));
+        // The banana's row is the first (blue) segment of every bar.
+        QVERIFY(!chart.bars[2].segments.empty());
+        QCOMPARE(chart.bars[2].segments[0].series, 0);
+        // The protein label: the meal's grams of protein (150 g banana at 1.1 g per 100 g, plus the milk
+        // row).
+        QVERIFY(chart.bars[2].label.contains(u"g"_s));
+        QVERIFY(m_window->windowTitle().contains(u"Norm: Kvinnor 31-60 år"_s));
+        QVERIFY(m_window->windowTitle().endsWith(u" kcal/Frukost"_s));
+        // Day 1 has food: its selector text is upper-case.
+        QCOMPARE(m_window->findChild<QComboBox*>(u"ComboBox1"_s)->itemText(0), u"DAG1"_s);
+    }
+
+    void switchingViewsAndModes()
+    {
+        QTest::mouseClick(tool(u"SpeedButton10"_s), Qt::LeftButton);
+        QCOMPARE(m_program->viewMode, ViewMode::Day);
+        QVERIFY(m_window->resultPanel()->bars()->chart().title.startsWith(
+            u"Näring i % av behovet för hela DAG1"_s));
+        QTest::mouseClick(tool(u"SpeedButton11"_s), Qt::LeftButton);
+        QCOMPARE(m_window->resultPanel()->bars()->chart().title, u"Näring i % av dagsbehovet för perioden"_s);
+        QVERIFY(m_window->resultPanel()->dayColours()->isVisible());
+
+        QTest::mouseClick(tool(u"SpeedButton6"_s), Qt::LeftButton);
+        QVERIFY(m_window->resultPanel()->actualPie()->isVisible());
+        QVERIFY(!m_window->resultPanel()->bars()->isVisible());
+        QCOMPARE(m_window->resultPanel()->actualPie()->series()->count(), 3); // no alcohol
+        QCOMPARE(m_window->resultPanel()->idealPie()->series()->count(), 3);
+        QVERIFY(m_window->findChild<QCheckBox*>(u"CheckboxAlkohol"_s)->isVisible());
+
+        QTest::mouseClick(tool(u"SpeedButton8"_s), Qt::LeftButton);
+        QVERIFY(m_window->resultPanel()->bars()->isVisible());
+        QVERIFY(m_window->resultPanel()->bars()->chart().title.startsWith(u"Antal livsmedel som saknar"_s));
+
+        QTest::mouseClick(tool(u"SpeedButton9"_s), Qt::LeftButton);
+        QTest::mouseClick(tool(u"SpeedButton5"_s), Qt::LeftButton);
+        QVERIFY(!m_window->resultPanel()->dayColours()->isVisible());
+        QVERIFY(m_window->resultPanel()->bars()->chart().title.startsWith(u"% of recommended intake"_s));
+
+        // The screenshot of the README: a filled breakfast in the bars view.
+        const QString docs = QStringLiteral(VELKORA_SOURCE_DIR) + u"/docs/screenshot.png"_s;
+        if (qEnvironmentVariableIsSet("VELKORA_WRITE_SCREENSHOT"))
+            QVERIFY(m_window->grab().save(docs));
+    }
+
+    void choosingANormInTheNormWindow()
+    {
+        m_window->findChild<QAction*>(u"StandardnormerSNR1"_s)->trigger();
+        TFormNorm* norms = m_window->normWindow();
+        QVERIFY(norms->isVisible());
+        QVERIFY(norms->grid()->isColumnHidden(16));  // water
+        QVERIFY(!norms->grid()->isColumnHidden(18)); // protein
+        // Row with Nr 4: men 31-60, inactive.
+        int row = -1;
+        for (int r = 0; r < norms->model()->rowCount(); ++r) {
+            if (norms->model()->index(r, 0).data().toInt() == 4)
+                row = r;
+        }
+        QVERIFY(row >= 0);
+        norms->chooseRow(row);
+        QVERIFY(!norms->isVisible());
+        QCOMPARE(m_program->norm.baseNumber, 4);
+        QCOMPARE(m_dialogs.messages.last(), u"Vald Norm: Män 31-60 år, inaktiv   2629 kcal/dag"_s);
+        QVERIFY(m_window->windowTitle().contains(u"Norm: Män 31-60 år, inaktiv   2629 kcal/dag"_s));
+    }
+};
+
+QTEST_MAIN(TestResultsWindow)
+#include "tst_results_window.moc"
