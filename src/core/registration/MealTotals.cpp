@@ -22,26 +22,27 @@ void zero(A& a)
 
 void EnergyShares::compute(const float* t, float alcoholFactor)
 {
-    using namespace Nutrient;
+    // The class's own share names hide the nutrient names: spell these out.
+    namespace N = Nutrient;
     const double a = alcoholFactor;
-    const double energy = ProteinEnergy * t[Protein] + FatEnergy * t[Fat] + CarbohydrateEnergy * t[Carbohydrate] +
-                          FibreEnergy * t[Fibre] + a * t[Alcohol];
+    const double energy = ProteinEnergy * t[N::Protein] + FatEnergy * t[N::Fat] + CarbohydrateEnergy * t[N::Carbohydrate] +
+                          FibreEnergy * t[N::Fibre] + a * t[N::Alcohol];
     if (energy <= 5) {
         share.fill(0);
         return;
     }
     const double k = 100.0 / energy;
-    share[Share::Protein] = float(k * ProteinEnergy * t[Protein]);
-    share[Share::Fat] = float(k * FatEnergy * t[Fat]);
-    share[Share::Carbohydrate] = float(k * (CarbohydrateEnergy * t[Carbohydrate] + FibreEnergy * t[Fibre]));
-    share[Share::Alcohol] = float(k * a * t[Alcohol]);
-    share[Share::Sucrose] = float(k * CarbohydrateEnergy * t[Sucrose]);
-    share[Share::Saturated] = float(k * FatEnergy * t[Saturated]);
-    share[Share::Monounsaturated] = float(k * FatEnergy * t[Monounsaturated]);
-    share[Share::Polyunsaturated] = float(k * FatEnergy * t[Polyunsaturated]);
+    share[Share::Protein] = float(k * ProteinEnergy * t[N::Protein]);
+    share[Share::Fat] = float(k * FatEnergy * t[N::Fat]);
+    share[Share::Carbohydrate] = float(k * (CarbohydrateEnergy * t[N::Carbohydrate] + FibreEnergy * t[N::Fibre]));
+    share[Share::Alcohol] = float(k * a * t[N::Alcohol]);
+    share[Share::Sucrose] = float(k * CarbohydrateEnergy * t[N::Sucrose]);
+    share[Share::Saturated] = float(k * FatEnergy * t[N::Saturated]);
+    share[Share::Monounsaturated] = float(k * FatEnergy * t[N::Monounsaturated]);
+    share[Share::Polyunsaturated] = float(k * FatEnergy * t[N::Polyunsaturated]);
     share[Share::Omega3] =
-        float(k * FatEnergy * (double(t[FaC18_3]) + double(t[FaC20_5]) + double(t[FaC22_5]) + double(t[FaC22_6])));
-    share[Share::Omega6] = float(k * FatEnergy * (double(t[FaC18_2]) + double(t[FaC20_4])));
+        float(k * FatEnergy * (double(t[N::FaC18_3]) + double(t[N::FaC20_5]) + double(t[N::FaC22_5]) + double(t[N::FaC22_6])));
+    share[Share::Omega6] = float(k * FatEnergy * (double(t[N::FaC18_2]) + double(t[N::FaC20_4])));
 }
 
 MealTotals::MealTotals()
