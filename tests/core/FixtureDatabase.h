@@ -19,10 +19,10 @@ struct FixtureFood {
     std::optional<double> portion;
     QString unit;
     std::map<int, double> nutrients; // index -> value; the others stay empty
-    QString kgPrice;
-    std::optional<double> waste;
-    std::array<std::pair<QString, double>, 4> units{};
-    QString extra;
+    QString kgPrice = {};
+    std::optional<double> waste = {};
+    std::array<std::pair<QString, double>, 4> units = {};
+    QString extra = {};
 };
 
 inline bool insertFood(TableStore& store, const QString& table, const FixtureFood& f)
