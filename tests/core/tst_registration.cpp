@@ -232,6 +232,12 @@ private slots:
         ed.undo();
         QCOMPARE(reg.current(2).grams, 7.0f);
         QVERIFY(dialogs.messages.isEmpty());
+        // Passing through a count cell without typing keeps the grams: the
+        // count shown (0.3) is rounded and would give 36 g.
+        reg.editCurrent(3) = namedRow(u"Ost"_s, 40, 120);
+        ed.commitCell(3, MealGridText::Count, MealGridText::cell(reg.current(3), MealGridText::Count),
+                      MealEditor::CommitKey::Arrow, false);
+        QCOMPARE(reg.current(3).grams, 40.0f);
         ed.commitCell(1, MealGridText::Name, u"x"_s, MealEditor::CommitKey::Enter);
         ed.commitCell(1, MealGridText::Unit, u"x"_s, MealEditor::CommitKey::Arrow);
         QCOMPARE(dialogs.messages, QStringList(2, u"Du kan inte ändra i denna kolumn"_s));
