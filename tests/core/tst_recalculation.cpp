@@ -273,8 +273,14 @@ private slots:
         reg.edit(1, 0, 1) = food(100, {{Protein, 10}}); // not the current day
         auto totals = std::make_unique<MealTotals>();
         totals->recalculate(reg, in);
-        QCOMPARE(totals->rowPercent[0][0][1][Protein], 150.0f * 8 / 50);
-        QCOMPARE(totals->rowPercent[0][0][2][Protein], 100.0f * 10 / 50);
+        QCOMPARE(totals->rowPercent(0, 0, 1, Protein), 150.0f * 8 / 50);
+        QCOMPARE(totals->rowPercent(0, 0, 2, Protein), 100.0f * 10 / 50);
+        QCOMPARE(totals->rowPercent(0, 0, 3, Protein), 0.0f);
+        in.norm[Protein] = 0;
+        totals->recalculate(reg, in);
+        QCOMPARE(totals->rowPercent(0, 0, 1, Protein), 0.0f);
+        in.norm[Protein] = 50;
+        totals->recalculate(reg, in);
         QCOMPARE(totals->timeSlotSum[34][Protein], 12.0f);
         QCOMPARE(totals->timeSlotSum[NoTimeSlot][Protein], 10.0f);
         float all = 0;
@@ -285,8 +291,42 @@ private slots:
         reg.currentDay = 0;
         reg.deleteRow(2);
         totals->recalculate(reg, in);
-        QCOMPARE(totals->rowPercent[0][0][2][Protein], 0.0f);
+        QCOMPARE(totals->rowPercent(0, 0, 2, Protein), 0.0f);
         QCOMPARE(totals->mealSum[0][0][Protein], 12.0f);
+    }
+
+    // Meals and days left untouched while empty must not keep the totals of
+    // the rows they held before.
+    void emptiedMealsAndDaysReturnToZero()
+    {
+        Registration reg;
+        const CalculationInputs in = defaultInputs();
+        reg.edit(0, 3, 1) = food(100, {{EnergyKj, 800}, {Protein, 10}, {Fat, MissingValue}});
+        reg.edit(0, 3, 1).timeSlot = 20;
+        reg.edit(2, 0, 1) = food(100, {{EnergyKj, 800}, {Protein, 10}});
+        auto totals = std::make_unique<MealTotals>();
+        totals->recalculate(reg, in);
+        QCOMPARE(totals->countedDays, 2);
+        QCOMPARE(totals->timeSlotSum[20][Protein], 10.0f);
+        reg.currentMeal = 3;
+        reg.deleteRow(1);
+        reg.currentDay = 2;
+        totals->recalculate(reg, in);
+        QCOMPARE(totals->mealSum[0][3][Protein], 0.0f);
+        QCOMPARE(totals->mealMissing[0][3][Fat], 0);
+        QCOMPARE(totals->mealPercent[0][3][Protein], 0.0f);
+        QCOMPARE(totals->mealEnergy[0][3][EnergyShares::Protein], 0.0f);
+        QCOMPARE(totals->daySum[0][Protein], 0.0f);
+        QCOMPARE(totals->dayPercent[0][Protein], 0.0f);
+        QCOMPARE(totals->dayEnergy[0][EnergyShares::Protein], 0.0f);
+        QCOMPARE(totals->timeSlotSum[20][Protein], 0.0f);
+        QCOMPARE(totals->timeSlotSum[NoTimeSlot][Protein], 10.0f); // day 2 is current now
+        QCOMPARE(totals->countedDays, 1);
+        QCOMPARE(totals->periodAverage[Protein], 10.0f);
+        QCOMPARE(totals->periodMealSum[3][Protein], 0.0f);
+        totals->recalculate(reg, in);
+        QCOMPARE(totals->daySum[2][Protein], 10.0f);
+        QCOMPARE(totals->periodMealSum[0][Protein], 10.0f);
     }
 
     void recalculationAllocatesNothing()
