@@ -20,19 +20,23 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 // The colours of rows 1-9 in the meal view, repeated from row 10 on; the
 // chart's segments use the same order, so a row and its segment match.
 const std::array<QColor, 9>& rowColours()
 {
-    static const std::array<QColor, 9> c = {QColor(0, 0, 255),   QColor(255, 0, 0),     QColor(0, 128, 0),
-                                            QColor(255, 0, 255), QColor(128, 0, 128),   QColor(0, 255, 0),
+    static const std::array<QColor, 9> c = {QColor(0, 0, 255),     QColor(255, 0, 0),   QColor(0, 128, 0),
+                                            QColor(255, 0, 255),   QColor(128, 0, 128), QColor(0, 255, 0),
                                             QColor(128, 128, 128), QColor(0, 255, 255), QColor(0, 0, 0)};
     return c;
 }
 
-bool isLetter(const QString& text) { return !text.isEmpty() && text.at(0).unicode() > 64; }
+bool isLetter(const QString& text)
+{
+    return !text.isEmpty() && text.at(0).unicode() > 64;
+}
 
 } // namespace
 
@@ -60,8 +64,8 @@ protected:
                 const QString text = editor->text();
                 const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
                 emit closeEditor(editor, NoHint);
-                m_controller->commit(text, enter ? MealEditor::CommitKey::Enter : MealEditor::CommitKey::Arrow,
-                                     true);
+                m_controller->commit(
+                    text, enter ? MealEditor::CommitKey::Enter : MealEditor::CommitKey::Arrow, true);
                 if (!enter)
                     m_controller->moveRow(key->key() == Qt::Key_Up ? -1 : 1);
                 return true;
@@ -149,7 +153,8 @@ MealGridController::MealGridController(Program& program, MealPanel* panel, QObje
     });
 
     MealEditor& ed = m_program.mealEditor();
-    connect(m_panel->okButton(), &QPushButton::clicked, this, [this] { addCatalogueItem(selectedFoodListLine()); });
+    connect(m_panel->okButton(), &QPushButton::clicked, this,
+            [this] { addCatalogueItem(selectedFoodListLine()); });
     connect(m_panel->plusButton(), &QPushButton::clicked, this, [&ed] { ed.plus(); });
     connect(m_panel->minusButton(), &QPushButton::clicked, this, [&ed] { ed.minus(); });
     connect(m_panel->deleteRowButton(), &QPushButton::clicked, this, [&ed] { ed.deleteCurrentRow(); });
@@ -177,7 +182,10 @@ MealGridController::MealGridController(Program& program, MealPanel* panel, QObje
     refreshMealGrid();
 }
 
-QTableWidget* MealGridController::grid() const { return m_panel->grid(); }
+QTableWidget* MealGridController::grid() const
+{
+    return m_panel->grid();
+}
 
 void MealGridController::setFoodList(QListWidget* foodList)
 {
@@ -294,7 +302,10 @@ void MealGridController::showUnitList(int row, const QPoint& viewportPos)
     list->raise();
 }
 
-void MealGridController::hideUnitList() { m_panel->unitWeights()->hide(); }
+void MealGridController::hideUnitList()
+{
+    m_panel->unitWeights()->hide();
+}
 
 void MealGridController::applyRowColours()
 {
