@@ -91,7 +91,8 @@ private:
 };
 
 MealGridController::MealGridController(Program& program, MealPanel* panel, QObject* parent)
-    : QObject(parent), m_program(program), m_panel(panel)
+    : QObject(parent), m_program(program), m_panel(panel), m_grid(panel->grid()),
+      m_viewport(m_grid->viewport())
 {
     QTableWidget* g = grid();
     g->setItemDelegate(new MealCellDelegate(this, g));
@@ -184,7 +185,7 @@ MealGridController::MealGridController(Program& program, MealPanel* panel, QObje
 
 QTableWidget* MealGridController::grid() const
 {
-    return m_panel->grid();
+    return m_grid;
 }
 
 void MealGridController::setFoodList(QListWidget* foodList)
@@ -233,7 +234,9 @@ void MealGridController::moveRow(int step)
 
 bool MealGridController::eventFilter(QObject* watched, QEvent* event)
 {
-    QTableWidget* g = grid();
+    // Only the pointers kept at construction are compared: this filter also
+    // sees the events of the grid's destruction, when the panel is half gone.
+    QTableWidget* g = m_grid;
     if (watched == g && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QTableWidgetItem* item = g->currentItem();
@@ -258,7 +261,7 @@ bool MealGridController::eventFilter(QObject* watched, QEvent* event)
             return false;
         }
     }
-    if (watched == g->viewport()) {
+    if (watched == m_viewport) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
