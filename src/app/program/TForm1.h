@@ -5,7 +5,9 @@
 
 class Program;
 class FoodSearchPanel;
+class MealGridController;
 class MealPanel;
+class TFormInst;
 class ResultPanel;
 class QAction;
 class QListWidget;
@@ -29,6 +31,8 @@ public:
     ResultPanel* resultPanel() const { return m_resultPanel; }
     Tformnvval* nutrientSelectionWindow() const { return m_nutrientSelection; }
     TFormNorm* normWindow() const { return m_normWindow; }
+    MealGridController* mealGridController() const { return m_mealGrid; }
+    TFormInst* settingsWindow() const { return m_formInst; }
 
     // A menu item by its caption ("Hämta beräkning").
     QAction* menuAction(const QString& caption) const;
@@ -58,4 +62,6 @@ private:
     Tformnvval* m_nutrientSelection = nullptr;
     TFormNorm* m_normWindow = nullptr;
     QHash<QString, QAction*> m_actions;
+    MealGridController* m_mealGrid = nullptr;
+    TFormInst* m_formInst = nullptr;
 };

@@ -149,7 +149,7 @@ BarChart buildBars(const Program& p, const State& state)
             const int end = reg.usedEnd(d, m);
             for (int r = Registration::FirstRow; r < end; ++r) {
                 if (reg.at(d, m, r).inUse())
-                    bar.segments.push_back({r - 1, perShare(t.rowPercent[d][m][r][k], s)});
+                    bar.segments.push_back({r - 1, perShare(t.rowPercent(d, m, r, i), s)});
             }
             bar.label = barLabel(info, valueMode ? percentText(perShare(t.mealPercent[d][m][k], s))
                                                  : amountText(info, t.mealSum[d][m][k]));

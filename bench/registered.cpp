@@ -1,0 +1,6 @@
+// The benchmarks written as plain functions in their own files, registered here.
+#include "Bench.h"
+#include "registration_bench.h"
+
+VELKORA_BENCHMARK(benchRecalc);
+VELKORA_BENCHMARK(benchCommitToPaint);
