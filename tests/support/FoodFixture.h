@@ -13,8 +13,8 @@ namespace FoodFixture {
 struct Food {
     QString code;
     QString name;
-    QString group;
-    QString www;
+    QString group{};
+    QString www{};
     double portion = 100;
     QString unit = QStringLiteral("port");
 };

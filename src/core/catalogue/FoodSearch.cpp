@@ -231,7 +231,6 @@ void FoodSearch::loadCommercialNow()
     fillCompanies();
     m_companyVisible = true;
     emit companiesChanged();
-    m_dialogs.status(QString());
     // The articles just loaded belong in the list the user asked for.
     nameSearch(m_lastSearch);
 }
