@@ -1,6 +1,7 @@
 #include "program/TForm1.h"
 
 #include "catalogue/FoodSearchPanel.h"
+#include "lists/RecentFilesView.h"
 #include "program/AboutWindow.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
@@ -57,6 +58,9 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     layout->addWidget(right, 2);
     setCentralWidget(central);
 
+    m_searchPanel->attach(m_program);
+    m_recentFilesView = new RecentFilesView(m_program, m_recentFiles, m_closeRecentFiles, this);
+
     buildMenus();
     statusBar()->setObjectName(u"StatusBar1"_s);
     resize(1280, 800);
@@ -98,11 +102,19 @@ void TForm1::buildMenus()
                              u"Lägg upp recept i artikelregistret"_s, u"Dividera ner ett recept"_s,
                              u"Namnge dagar"_s, u"Inställningar"_s, u"Radera beräkningar"_s})
         addItem(arkiv, c);
-    // Reached by its shortcut only: the item is kept out of sight in the menu.
+    // Reached by its shortcut only: the item lives on the window, out of the
+    // menu (a hidden action would not answer its shortcut).
     QAction* nameSearch = addItem(arkiv, u"Sök på namn"_s);
     nameSearch->setShortcut(QKeySequence(u"Ctrl+S"_s));
-    nameSearch->setVisible(false);
+    arkiv->removeAction(nameSearch);
     addAction(nameSearch);
+    connect(nameSearch, &QAction::triggered, this, [this] { m_program.foodSearch().askAndSearchByName(); });
+    connect(menuAction(u"Tidigare beräkningar"_s), &QAction::triggered, this, [this] { m_recentFilesView->show(); });
+    // Any other main-menu command closes the recent-files list.
+    connect(menuBar(), &QMenuBar::triggered, this, [this](QAction* a) {
+        if (a != menuAction(u"Tidigare beräkningar"_s))
+            m_recentFilesView->hide();
+    });
 
     connect(menuAction(u"Maila beräkning"_s), &QAction::triggered, this, [this] {
         m_program.dialogs().message(

@@ -5,6 +5,7 @@
 
 class Program;
 class FoodSearchPanel;
+class RecentFilesView;
 class MealPanel;
 class ResultPanel;
 class QAction;
@@ -48,6 +49,7 @@ private:
     ResultPanel* m_resultPanel;
     QListWidget* m_recentFiles;
     QPushButton* m_closeRecentFiles;
+    RecentFilesView* m_recentFilesView = nullptr;
     QMenu* m_languageMenu = nullptr;
     QHash<QString, QAction*> m_actions;
 };
