@@ -75,7 +75,10 @@ class TestFoodSearchWindow : public QObject
     }
 
     // A click on a check box's indicator (a stretched box is not checkable at its centre).
-    static void tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
+    static void tick(QCheckBox* box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    }
 
     static void search(Session& s, const QString& text)
     {
@@ -139,7 +142,7 @@ private slots:
         QCOMPARE(s->find<QComboBox>(u"ComboBoxSLVgrupp"_s)->itemText(0), u" Livsmedelsgrupper"_s);
         search(*s, u"mjölk"_s);
         QCOMPARE(s->texts().mid(0, 4), (QStringList{u"Mjölk 3%"_s, u"Filmjölk"_s,
-                                                     SectionHeading::manufacturers().text, u"Mjölkdryck"_s}));
+                                                    SectionHeading::manufacturers().text, u"Mjölkdryck"_s}));
         QTRY_VERIFY(s->list()->hasFocus());
         QSignalSpy chosen(s->window->searchPanel(), &FoodSearchPanel::foodChosen);
         QTest::keyClick(s->list(), Qt::Key_Down);
@@ -260,7 +263,8 @@ private slots:
         QTest::mouseClick(close, Qt::LeftButton);
         QVERIFY(files->isHidden() && close->isHidden());
         s->window->menuAction(u"Tidigare beräkningar"_s)->trigger();
-        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(1)).center());
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                          files->visualItemRect(files->item(1)).center());
         QCOMPARE(opened, u"/tmp/a.diet"_s);
         QVERIFY(files->isHidden());
     }

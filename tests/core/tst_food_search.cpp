@@ -84,7 +84,8 @@ private slots:
         auto run = start();
         QVERIFY(run);
         const FoodSearch& s = run->search();
-        QCOMPARE(visible(s).mid(0, 3), (QStringList{u"Banan"_s, u"Bananchips"_s, SectionHeading::manufacturers().text}));
+        QCOMPARE(visible(s).mid(0, 3),
+                 (QStringList{u"Banan"_s, u"Bananchips"_s, SectionHeading::manufacturers().text}));
         QCOMPARE(s.list().at(0).line, u"Banan{1_100}100@port"_s);
         QCOMPARE(s.list().mode(), u"namn"_s);
         QCOMPARE(s.currentRow(), 0);
@@ -117,14 +118,14 @@ private slots:
         QTest::addColumn<int>("focus"); // -1 none, 0 search box, 1 list
 
         const QString banan = u"Banan"_s;
-        QTest::newRow("text row") << u"Kl 8: frukost"_s << false << u"Kl 8: frukost"_s << QString() << QString()
-                                  << banan << u"Kl 8: frukost"_s << -1;
+        QTest::newRow("text row") << u"Kl 8: frukost"_s << false << u"Kl 8: frukost"_s << QString()
+                                  << QString() << banan << u"Kl 8: frukost"_s << -1;
         QTest::newRow("one character") << u"m"_s << false << QString() << QString()
                                        << u"Minst två tecken behövs för att söka"_s << banan << u"m"_s << -1;
-        QTest::newRow("typed code found") << u"1234"_s << true << QString() << u"1234"_s << QString() << banan
-                                          << u"1234"_s << -1;
-        QTest::newRow("code not found: name search") << u"mjölk"_s << false << QString() << u"mjölk"_s << QString()
-                                                     << u"Mjölk 3%"_s << u"mjölk"_s << 1;
+        QTest::newRow("typed code found")
+            << u"1234"_s << true << QString() << u"1234"_s << QString() << banan << u"1234"_s << -1;
+        QTest::newRow("code not found: name search") << u"mjölk"_s << false << QString() << u"mjölk"_s
+                                                     << QString() << u"Mjölk 3%"_s << u"mjölk"_s << 1;
         QTest::newRow("no hit clears the box") << u"xyz"_s << false << QString() << u"xyz"_s << QString()
                                                << SectionHeading::manufacturers().text << QString() << 0;
     }
@@ -183,7 +184,8 @@ private slots:
         QVERIFY(run);
         run->dialogs.inputs = {u"mj"_s, u"x"_s, std::nullopt};
         run->search().askAndSearchByName();
-        QCOMPARE(run->dialogs.inputPrompts.first(), u"Skriv ett ord att söka på (t.ex. soppa)|Sökord+ENTER"_s);
+        QCOMPARE(run->dialogs.inputPrompts.first(),
+                 u"Skriv ett ord att söka på (t.ex. soppa)|Sökord+ENTER"_s);
         QCOMPARE(run->search().list().at(0).text, u"Mjölk 3%"_s);
         QCOMPARE(run->search().lastSearch(), u"mj"_s);
         run->search().askAndSearchByName();
@@ -244,7 +246,8 @@ private slots:
         QVERIFY(FoodFixture::editDatabase(run->folder.path(), [](TableStore& s) {
             QList<Food> articles;
             for (int i = 0; i < 25001; ++i)
-                articles.append(Food{u"dab%1"_s.arg(7310000000000LL + i), u"Artikel %1 /FÖRETAG%2"_s.arg(i).arg(i % 7),
+                articles.append(Food{u"dab%1"_s.arg(7310000000000LL + i),
+                                     u"Artikel %1 /FÖRETAG%2"_s.arg(i).arg(i % 7),
                                      u"FÖRETAG%1"_s.arg(i % 7)});
             return FoodFixture::addFoods(s, u"dabas"_s, articles);
         }));
@@ -300,12 +303,16 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("url");
         QTest::newRow("DABAS article, 13 digits padded to 14")
-            << u"Mjölk 1l /ARLA"_s << u"https://www.dabas.com/PublicDb/PublicArticle.aspx?typ=PB&GTIN=07310865001234"_s;
+            << u"Mjölk 1l /ARLA"_s
+            << u"https://www.dabas.com/PublicDb/PublicArticle.aspx?typ=PB&GTIN=07310865001234"_s;
         QTest::newRow("DABAS article, short number")
-            << u"Yoghurt /SKÅNEMEJERIER"_s << u"https://www.dabas.com/PublicDb/PublicArticle.aspx?typ=PB&GTIN=00000731086500"_s;
+            << u"Yoghurt /SKÅNEMEJERIER"_s
+            << u"https://www.dabas.com/PublicDb/PublicArticle.aspx?typ=PB&GTIN=00000731086500"_s;
         QTest::newRow("national food: the agency's number is the code without _")
-            << u"Lax rökt"_s << u"https://soknaringsinnehall.livsmedelsverket.se/Naringssok/Naringsamnen.aspx?livsmedelsId=553"_s;
-        QTest::newRow("manufacturer address without scheme") << u"Proteinbar"_s << u"http://www.example.se/bar"_s;
+            << u"Lax rökt"_s
+            << u"https://soknaringsinnehall.livsmedelsverket.se/Naringssok/Naringsamnen.aspx?livsmedelsId=553"_s;
+        QTest::newRow("manufacturer address without scheme")
+            << u"Proteinbar"_s << u"http://www.example.se/bar"_s;
         QTest::newRow("manufacturer https address") << u"Energigel"_s << u"https://example.se/gel?id=4"_s;
         QTest::newRow("script address never opened") << u"Sportdryck"_s << QString();
         QTest::newRow("file address never opened") << u"Vitamintablett"_s << QString();
@@ -372,10 +379,11 @@ private slots:
         run->program->recordFoodAdded(u"Müsli naturell"_s, u"Müsli naturell{1_103}100@port"_s, 0);
         run->program->recordFoodAdded(u"Müsli med frukt"_s, u"Müsli med frukt{1_104}100@port"_s, 3);
         run->program->recordFoodAdded(u"Gröt"_s, u"Gröt{receptegna0}2@"_s, 0);
-        QCOMPARE(run->program->userLists().smartSearch.codesFor(u"MUSLI"_s), (QStringList{u"1_103"_s, u"1_104"_s}));
+        QCOMPARE(run->program->userLists().smartSearch.codesFor(u"MUSLI"_s),
+                 (QStringList{u"1_103"_s, u"1_104"_s}));
         s.enterInSearchBox();
-        QCOMPARE(visible(s).mid(0, 3), (QStringList{u"Müsli naturell"_s, u"Müsli med frukt"_s,
-                                                     SectionHeading::national().text}));
+        QCOMPARE(visible(s).mid(0, 3),
+                 (QStringList{u"Müsli naturell"_s, u"Müsli med frukt"_s, SectionHeading::national().text}));
         // The recent lists got every item, recipes included.
         QCOMPARE(run->program->userLists().recentFoods.size(), 3);
         s.showMealFoods(0);

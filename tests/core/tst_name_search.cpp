@@ -129,57 +129,68 @@ private slots:
 
         QTest::newRow("prefix before contains, every section in order")
             << u"mjölk"_s << u"S"_s
-            << QStringList{u"Mjölk 3%"_s,       u"Mjölkchoklad"_s, u"Filmjölk 3%"_s, u"#FAB"_s,
-                           u"Mjölk/NO fabrikant"_s, u"Mjölkdryck"_s, u"Choklad mjölk"_s, u"#EGNA"_s,
-                           u"Mjölk UTGÅTT egen"_s, u"Min mjölk"_s, u"#DABASOFF"_s, u"#RE"_s,
-                           u"Mjölkgröt"_s,      u"#RA"_s,           u"Pannkaka med mjölk"_s}
+            << QStringList{u"Mjölk 3%"_s,           u"Mjölkchoklad"_s, u"Filmjölk 3%"_s,       u"#FAB"_s,
+                           u"Mjölk/NO fabrikant"_s, u"Mjölkdryck"_s,   u"Choklad mjölk"_s,     u"#EGNA"_s,
+                           u"Mjölk UTGÅTT egen"_s,  u"Min mjölk"_s,    u"#DABASOFF"_s,         u"#RE"_s,
+                           u"Mjölkgröt"_s,          u"#RA"_s,          u"Pannkaka med mjölk"_s}
             << 10;
         QTest::newRow("lower and upper case Swedish letters match")
             << u"MJÖLKCHOK"_s << u"S"_s
             << QStringList{u"Mjölkchoklad"_s, u"#FAB"_s, u"#EGNA"_s, u"#DABASOFF"_s, u"#RE"_s, u"#RA"_s} << 1;
         QTest::newRow("two words in any order, pass 2 only when not a prefix")
             << u"kokt potatis"_s << u"S"_s
-            << QStringList{u"Kokt potatis"_s, u"Potatis kokt m skal"_s, u"#FAB"_s, u"#EGNA"_s, u"#DABASOFF"_s,
-                           u"#RE"_s, u"#RA"_s}
+            << QStringList{u"Kokt potatis"_s, u"Potatis kokt m skal"_s, u"#FAB"_s,
+                           u"#EGNA"_s,        u"#DABASOFF"_s,           u"#RE"_s,
+                           u"#RA"_s}
             << 2;
         QTest::newRow("Norwegian only: no Swedish or Danish national foods, other sections unchanged")
-            << u"mjölk/"_s << u"N"_s
-            << QStringList{u"Mjölk/NO helmelk"_s, u"#FAB"_s, u"Mjölk/NO fabrikant"_s, u"#EGNA"_s, u"#DABASOFF"_s,
-                           u"#RE"_s, u"#RA"_s}
+            << u"mjölk/"_s << u"N"_s << QStringList{u"Mjölk/NO helmelk"_s,
+                                                    u"#FAB"_s,
+                                                    u"Mjölk/NO fabrikant"_s,
+                                                    u"#EGNA"_s,
+                                                    u"#DABASOFF"_s,
+                                                    u"#RE"_s,
+                                                    u"#RA"_s}
             << 2;
         QTest::newRow("Danish and Swedish")
             << u"mjölk"_s << u"SD"_s
-            << QStringList{u"Mjölk 3%"_s, u"Mjölk/DK sødmælk"_s, u"Mjölkchoklad"_s, u"Filmjölk 3%"_s, u"#FAB"_s,
-                           u"Mjölk/NO fabrikant"_s, u"Mjölkdryck"_s, u"Choklad mjölk"_s, u"#EGNA"_s,
-                           u"Mjölk UTGÅTT egen"_s, u"Min mjölk"_s, u"#DABASOFF"_s, u"#RE"_s, u"Mjölkgröt"_s,
-                           u"#RA"_s, u"Pannkaka med mjölk"_s}
+            << QStringList{u"Mjölk 3%"_s, u"Mjölk/DK sødmælk"_s,   u"Mjölkchoklad"_s, u"Filmjölk 3%"_s,
+                           u"#FAB"_s,     u"Mjölk/NO fabrikant"_s, u"Mjölkdryck"_s,   u"Choklad mjölk"_s,
+                           u"#EGNA"_s,    u"Mjölk UTGÅTT egen"_s,  u"Min mjölk"_s,    u"#DABASOFF"_s,
+                           u"#RE"_s,      u"Mjölkgröt"_s,          u"#RA"_s,          u"Pannkaka med mjölk"_s}
             << 11;
         QTest::newRow("discontinued shown in national and manufacturers")
-            << u"mjölk u"_s << u"SU"_s
-            << QStringList{u"Mjölk UTGÅTT"_s, u"#FAB"_s, u"Mjölk UTGÅ fabrikant"_s, u"#EGNA"_s,
-                           u"Mjölk UTGÅTT egen"_s, u"#DABASOFF"_s, u"#RE"_s, u"#RA"_s}
+            << u"mjölk u"_s << u"SU"_s << QStringList{u"Mjölk UTGÅTT"_s,
+                                                      u"#FAB"_s,
+                                                      u"Mjölk UTGÅ fabrikant"_s,
+                                                      u"#EGNA"_s,
+                                                      u"Mjölk UTGÅTT egen"_s,
+                                                      u"#DABASOFF"_s,
+                                                      u"#RE"_s,
+                                                      u"#RA"_s}
             << 3;
         QTest::newRow("RESERV never in the prefix pass")
             << u"reserv"_s << u"S"_s
             << QStringList{u"#FAB"_s, u"#EGNA"_s, u"#DABASOFF"_s, u"#RE"_s, u"#RA"_s, u"RESERV"_s} << 1;
         QTest::newRow("RESERV found by its inner letters in the contains pass")
             << u"serv"_s << u"S"_s
-            << QStringList{u"RESERV"_s, u"#FAB"_s, u"RESERV"_s, u"#EGNA"_s, u"RESERV"_s, u"#DABASOFF"_s, u"#RE"_s,
-                           u"#RA"_s, u"RESERV"_s}
+            << QStringList{u"RESERV"_s,    u"#FAB"_s, u"RESERV"_s, u"#EGNA"_s, u"RESERV"_s,
+                           u"#DABASOFF"_s, u"#RE"_s,  u"#RA"_s,    u"RESERV"_s}
             << 4;
         QTest::newRow("DABAS ticked lists the commercial section")
             << u"mjölk 1l"_s << u"SB"_s
             << QStringList{u"#FAB"_s, u"#EGNA"_s, u"#DABAS"_s, u"Mjölk 1l /ARLA"_s, u"Lättmjölk 1l /ARLA"_s,
-                           u"#RE"_s, u"#RA"_s}
+                           u"#RE"_s,  u"#RA"_s}
             << 2;
         QTest::newRow("company search")
             << u"/skånemejerier"_s << u"SB"_s
-            << QStringList{u"#FAB"_s, u"#EGNA"_s, u"#DABAS"_s, u"Yoghurt /SKÅNEMEJERIER"_s, u"#RE"_s, u"#RA"_s}
+            << QStringList{u"#FAB"_s, u"#EGNA"_s, u"#DABAS"_s, u"Yoghurt /SKÅNEMEJERIER"_s,
+                           u"#RE"_s,  u"#RA"_s}
             << 1;
-        QTest::newRow("no hit")
-            << u"zzz"_s << u"S"_s
-            << QStringList{u"#FAB"_s, u"#EGNA"_s, u"#DABASOFF"_s, u"#RE"_s, u"#RA"_s, u"Ingen träff på  ZZZ"_s}
-            << 0;
+        QTest::newRow("no hit") << u"zzz"_s << u"S"_s
+                                << QStringList{u"#FAB"_s, u"#EGNA"_s, u"#DABASOFF"_s,
+                                               u"#RE"_s,  u"#RA"_s,   u"Ingen träff på  ZZZ"_s}
+                                << 0;
     }
 
     void search()
@@ -260,12 +271,13 @@ private slots:
     {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("contains from 3 characters") << u"Fisk"_s
-                                                     << QStringList{u"Torsk kokt"_s, u"Lax rökt"_s};
+        QTest::newRow("contains from 3 characters")
+            << u"Fisk"_s << QStringList{u"Torsk kokt"_s, u"Lax rökt"_s};
         QTest::newRow("upper-cased comparison") << u"fisk och"_s << QStringList{u"Lax rökt"_s};
         QTest::newRow("under 3 characters must equal") << u"Öl"_s << QStringList{u"Pilsner"_s};
         QTest::newRow("switches ignored: Danish and discontinued listed")
-            << u"Mjölk"_s << QStringList{u"Filmjölk 3%"_s, u"Mjölk 3%"_s, u"Mjölk/DK sødmælk"_s, u"Mjölk UTGÅTT"_s};
+            << u"Mjölk"_s
+            << QStringList{u"Filmjölk 3%"_s, u"Mjölk 3%"_s, u"Mjölk/DK sødmælk"_s, u"Mjölk UTGÅTT"_s};
         QTest::newRow("Norwegian group") << u"Melk/No"_s << QStringList{u"Mjölk/NO helmelk"_s};
     }
 

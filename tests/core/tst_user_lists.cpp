@@ -21,7 +21,10 @@ class TestUserLists : public QObject
         return out;
     }
 
-    static QString line(const QString& name, const QString& code) { return name + u'{' + code + u"}100@port"_s; }
+    static QString line(const QString& name, const QString& code)
+    {
+        return name + u'{' + code + u"}100@port"_s;
+    }
 
 private slots:
     void pairListKeepsOneEntryPerNameInNameOrder()
@@ -117,7 +120,7 @@ private slots:
         QStringList lines(SmartSearchMemory::LineCount);
         lines[0] = u"OST"_s;
         lines[1] = u"1_1"_s;
-        lines[3] = u"1_3"_s; // after an empty slot: not read
+        lines[3] = u"1_3"_s;   // after an empty slot: not read
         lines[18] = u"SMÖR"_s; // entry 3, after the unused entry 2
         lines[19] = u"1_4"_s;
         m.readLines(lines);
@@ -142,10 +145,13 @@ private slots:
         QCOMPARE(bytes.count("\r\n"), SmartSearchMemory::LineCount);
         QVERIFY(bytes.startsWith("R\xC4KA\r\n1_5\r\n\r\n")); // Windows-1252, CR LF
         QCOMPARE(TextFile::readLines(folder.filePath(u"senasteFiler.txt"_s))->size(), 51);
-        QCOMPARE(TextFile::readLines(folder.filePath(u"senasteFiler.txt"_s))->first(), u"C:\\kost\\fil59.diet"_s);
+        QCOMPARE(TextFile::readLines(folder.filePath(u"senasteFiler.txt"_s))->first(),
+                 u"C:\\kost\\fil59.diet"_s);
         QFile fav(folder.filePath(u"favoriter.txt"_s));
         QVERIFY(fav.open(QIODevice::ReadOnly));
-        QCOMPARE(fav.readAll(), QByteArray("Br\xF6" "d\r\nBr\xF6" "d{1_6}100@port\r\nR\xE4ksm\xF6rg\xE5s\r\n"
+        QCOMPARE(fav.readAll(), QByteArray("Br\xF6"
+                                           "d\r\nBr\xF6"
+                                           "d{1_6}100@port\r\nR\xE4ksm\xF6rg\xE5s\r\n"
                                            "R\xE4ksm\xF6rg\xE5s{1_5}100@port\r\n"));
 
         UserLists back;
@@ -177,7 +183,8 @@ private slots:
         QCOMPARE(lists.smartSearch.codesFor(u"OST"_s), QStringList{u"1_1"_s});
         QVERIFY(lists.write(folder.path()));
         QVERIFY(!QFile::exists(folder.filePath(u"smartSoek.txt"_s)));
-        QCOMPARE(TextFile::readLines(folder.filePath(u"SMARTSOEK.TXT"_s))->size(), SmartSearchMemory::LineCount);
+        QCOMPARE(TextFile::readLines(folder.filePath(u"SMARTSOEK.TXT"_s))->size(),
+                 SmartSearchMemory::LineCount);
     }
 
     void malformedFilesLoad_data()
@@ -196,7 +203,8 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         TestFolder folder(false);
-        for (const QString& name : {u"favoriter.txt"_s, u"senaste.txt"_s, u"senasteFiler.txt"_s, u"smartSoek.txt"_s})
+        for (const QString& name :
+             {u"favoriter.txt"_s, u"senaste.txt"_s, u"senasteFiler.txt"_s, u"smartSoek.txt"_s})
             folder.write(name, bytes);
         UserLists lists;
         lists.read(folder.path());

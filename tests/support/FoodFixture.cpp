@@ -9,15 +9,17 @@
 
 using namespace Qt::StringLiterals;
 
-namespace FoodFixture {
+namespace FoodFixture
+{
 
 bool addFoods(TableStore& store, const QString& table, const QList<Food>& foods)
 {
     QSqlDatabase db = store.database();
     db.transaction();
     QSqlQuery q(db);
-    if (!q.prepare(u"INSERT INTO %1 (\"Kod\", \"Livsmedel\", \"Portionsstorlek\", \"Enhet\", \"Grupp1\", \"www\") "
-                   "VALUES (?, ?, ?, ?, ?, ?)"_s.arg(TableLayout::quoted(table)))) {
+    if (!q.prepare(
+            u"INSERT INTO %1 (\"Kod\", \"Livsmedel\", \"Portionsstorlek\", \"Enhet\", \"Grupp1\", \"www\") "
+            "VALUES (?, ?, ?, ?, ?, ?)"_s.arg(TableLayout::quoted(table)))) {
         db.rollback();
         return false;
     }
@@ -39,7 +41,8 @@ bool addFoods(TableStore& store, const QString& table, const QList<Food>& foods)
 bool addRecipes(TableStore& store, const QString& table, const QStringList& titles)
 {
     QSqlQuery q(store.database());
-    if (!q.prepare(u"INSERT INTO %1 (\"Rubrik\", \"GrundPort\") VALUES (?, ?)"_s.arg(TableLayout::quoted(table))))
+    if (!q.prepare(
+            u"INSERT INTO %1 (\"Rubrik\", \"GrundPort\") VALUES (?, ?)"_s.arg(TableLayout::quoted(table))))
         return false;
     for (const QString& t : titles) {
         q.addBindValue(t);

@@ -8,7 +8,8 @@ class TableStore;
 
 // Small food tables for tests: rows written into a program folder's database
 // with bound parameters, so that a test states exactly the foods it relies on.
-namespace FoodFixture {
+namespace FoodFixture
+{
 
 struct Food {
     QString code;

@@ -9,16 +9,17 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QSignalBlocker>
-#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 template <typename W> W* named(W* w, const QString& name)
 {
     w->setObjectName(name);
@@ -41,8 +42,9 @@ FoodSearchPanel::FoodSearchPanel(QWidget* parent) : QWidget(parent)
     m_smartSoekBox = named(new QCheckBox(u"Smart"_s, this), u"SmartSoekBox"_s);
     m_smartSoekBox->setToolTip(u"Kommer ihåg tidigare sökningar"_s);
     m_checkBoxDabas = named(new QCheckBox(u"DABAS"_s, this), u"CheckBoxDabas"_s);
-    m_checkBoxDabas->setToolTip(u"Register med ca 8000 produkter, ofta deklarerade enbart för kcal, kJ, prot, fett "
-                                "och kohydrater"_s);
+    m_checkBoxDabas->setToolTip(
+        u"Register med ca 8000 produkter, ofta deklarerade enbart för kcal, kJ, prot, fett "
+        "och kohydrater"_s);
     m_comboBoxDabas = named(new QComboBox(this), u"ComboBoxDabas"_s);
     m_comboBoxDabas->hide();
     m_buttonFavoriter = named(new QPushButton(u"Favoriter"_s, this), u"ButtonFavoriter"_s);
@@ -87,7 +89,8 @@ void FoodSearchPanel::attach(Program& program)
     m_popup = new FoodListMenu(search, this);
     connect(m_popup, &FoodListMenu::nutrientViewRequested, this, &FoodSearchPanel::nutrientViewRequested);
     connect(m_popup, &FoodListMenu::tableEditRequested, this, &FoodSearchPanel::tableEditRequested);
-    connect(m_popup, &FoodListMenu::standardWeightsRequested, this, &FoodSearchPanel::standardWeightsRequested);
+    connect(m_popup, &FoodListMenu::standardWeightsRequested, this,
+            &FoodSearchPanel::standardWeightsRequested);
     m_listBoxLivs->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_listBoxLivs, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         m_popup->openAt(m_listBoxLivs->indexAt(pos).row(), m_listBoxLivs->viewport()->mapToGlobal(pos));
@@ -190,8 +193,10 @@ void FoodSearchPanel::showCompanies()
 void FoodSearchPanel::showFilters()
 {
     const SearchFilters& f = m_program->foodSearch().filters();
-    const std::pair<QCheckBox*, bool> boxes[] = {{m_checkBoxSvensk, f.swedish}, {m_checkBoxNorsk, f.norwegian},
-                                                 {m_checkBoxDansk, f.danish},   {m_smartSoekBox, f.smart},
+    const std::pair<QCheckBox*, bool> boxes[] = {{m_checkBoxSvensk, f.swedish},
+                                                 {m_checkBoxNorsk, f.norwegian},
+                                                 {m_checkBoxDansk, f.danish},
+                                                 {m_smartSoekBox, f.smart},
                                                  {m_checkBoxDabas, f.dabas}};
     for (const auto& [box, on] : boxes) {
         const QSignalBlocker block(box);

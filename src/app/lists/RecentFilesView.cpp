@@ -9,8 +9,10 @@ RecentFilesView::RecentFilesView(Program& program, QListWidget* list, QPushButto
     : QObject(parent), m_program(program), m_list(list), m_close(close)
 {
     connect(m_close, &QPushButton::clicked, this, &RecentFilesView::hide);
-    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choose(m_list->row(item)); });
-    connect(m_list, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { choose(m_list->row(item)); });
+    connect(m_list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { choose(m_list->row(item)); });
+    connect(m_list, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { choose(m_list->row(item)); });
 }
 
 void RecentFilesView::show()

@@ -15,6 +15,10 @@ void CatalogueEntry::set(const QString& c, const QString& n, const QString& u, c
     upperName = upperForSearch(name);
     upperGroup = upperForSearch(group);
     listLine = FoodListLine::make(name, code, portion, unit);
+    reserved = upperName == u"RESERV";
+    discontinued = upperName.contains(u"UTGÅ");
+    norwegian = upperName.contains(u"/NO");
+    danish = upperName.contains(u"/DK");
 }
 
 void CatalogueSection::clear()

@@ -2,7 +2,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace SectionHeading {
+namespace SectionHeading
+{
 
 FoodListItem national()
 {
@@ -14,13 +15,20 @@ FoodListItem manufacturers()
     return {u"           --- FABRIKANTER (+ = wwwinfo) ---"_s, u" --- FABRIKANTER ---"_s};
 }
 
-FoodListItem own() { return {u"                         --- EGNA VÄRDEN ---"_s, u" --- EGNA VÄRDEN ---"_s}; }
+FoodListItem own()
+{
+    return {u"                         --- EGNA VÄRDEN ---"_s, u" --- EGNA VÄRDEN ---"_s};
+}
 
-FoodListItem commercial() { return {u"                         --- DABAS ---"_s, u" --- DABAS ---"_s}; }
+FoodListItem commercial()
+{
+    return {u"                         --- DABAS ---"_s, u" --- DABAS ---"_s};
+}
 
 FoodListItem commercialOff()
 {
-    return {u"                         --- DABAS EJ AKTIVERAD ---"_s, u"         --- DABAS EJ AKTIVERAD ---"_s};
+    return {u"                         --- DABAS EJ AKTIVERAD ---"_s,
+            u"         --- DABAS EJ AKTIVERAD ---"_s};
 }
 
 FoodListItem ownRecipes()

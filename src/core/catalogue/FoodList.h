@@ -14,7 +14,8 @@ struct FoodListItem {
 
 // The section headings of the food list, visible and hidden texts exactly as
 // the list has always shown them.
-namespace SectionHeading {
+namespace SectionHeading
+{
 FoodListItem national();
 FoodListItem manufacturers();
 FoodListItem own();
@@ -29,7 +30,8 @@ FoodListItem noHit(const QString& upperText);
 // What the food list shows: after a name search ("namn"), the recent foods
 // ("senaste") or the favourites ("favorit"). The pop-up menu offers removing
 // a favourite only in the last mode.
-namespace ListMode {
+namespace ListMode
+{
 inline constexpr char16_t Name[] = u"namn";
 inline constexpr char16_t Recent[] = u"senaste";
 inline constexpr char16_t Favourites[] = u"favorit";

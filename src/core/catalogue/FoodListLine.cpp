@@ -1,6 +1,7 @@
 #include "catalogue/FoodListLine.h"
 
-namespace FoodListLine {
+namespace FoodListLine
+{
 
 QString make(const QString& name, const QString& code, const QString& portion, const QString& unit)
 {

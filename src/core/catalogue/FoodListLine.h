@@ -6,7 +6,8 @@
 //   name + "{" + code + "}" + portion + "@" + unit
 // When the user picks an entry, its code is read back from this line, so the
 // code is always the text between the first "{" and the first "}".
-namespace FoodListLine {
+namespace FoodListLine
+{
 
 QString make(const QString& name, const QString& code, const QString& portion, const QString& unit);
 

@@ -16,25 +16,34 @@
 using namespace Qt::StringLiterals;
 
 FoodSearch::FoodSearch(const FoodCatalogue& catalogue, SearchFilters& filters, const FoodGroupList& groups,
-                       UserLists& lists, Dialogs& dialogs, const TableStore& tables, const RegistrationHooks& hooks,
-                       CommercialLoader loadCommercial, QObject* parent)
+                       UserLists& lists, Dialogs& dialogs, const TableStore& tables,
+                       const RegistrationHooks& hooks, CommercialLoader loadCommercial, QObject* parent)
     : QObject(parent), m_catalogue(catalogue), m_filters(filters), m_groups(groups), m_lists(lists),
       m_dialogs(dialogs), m_tables(tables), m_hooks(hooks), m_loadCommercial(std::move(loadCommercial)),
-      m_groupCaption(FoodGroupList::defaultCaption()), m_groupItems{m_groupCaption},
-      m_companyItems{companyCaption()}
+      m_groupCaption(FoodGroupList::defaultCaption()), m_groupItems{m_groupCaption}, m_companyItems{
+                                                                                         companyCaption()}
 {
 }
 
-QString FoodSearch::companyCaption() { return u"  Select company"_s; }
+QString FoodSearch::companyCaption()
+{
+    return u"  Select company"_s;
+}
 
-QString FoodSearch::tooFewCharactersMessage() { return u"Minst två tecken behövs för att söka"_s; }
+QString FoodSearch::tooFewCharactersMessage()
+{
+    return u"Minst två tecken behövs för att söka"_s;
+}
 
 QString FoodSearch::dabasWarning()
 {
     return u"OBS! Dabas-produkter är ofta ofullständigt deklarerade och produkter kan utgå i kommande uppdateringar"_s;
 }
 
-QString FoodSearch::discontinuedQuestion() { return u"Visa också artiklar som UTGÅTT"_s; }
+QString FoodSearch::discontinuedQuestion()
+{
+    return u"Visa också artiklar som UTGÅTT"_s;
+}
 
 void FoodSearch::setSearchText(const QString& text)
 {
@@ -108,7 +117,10 @@ void FoodSearch::enterInSearchBox()
     searchAndFocus(text);
 }
 
-void FoodSearch::searchAfterTyping() { nameSearch(m_searchText); }
+void FoodSearch::searchAfterTyping()
+{
+    nameSearch(m_searchText);
+}
 
 void FoodSearch::askAndSearchByName()
 {

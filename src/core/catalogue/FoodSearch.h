@@ -31,8 +31,8 @@ public:
     // Loads the commercial section and returns its count.
     using CommercialLoader = std::function<int()>;
 
-    FoodSearch(const FoodCatalogue& catalogue, SearchFilters& filters, const FoodGroupList& groups, UserLists& lists,
-               Dialogs& dialogs, const TableStore& tables, const RegistrationHooks& hooks,
+    FoodSearch(const FoodCatalogue& catalogue, SearchFilters& filters, const FoodGroupList& groups,
+               UserLists& lists, Dialogs& dialogs, const TableStore& tables, const RegistrationHooks& hooks,
                CommercialLoader loadCommercial, QObject* parent = nullptr);
 
     static QString companyCaption();

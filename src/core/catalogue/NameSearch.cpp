@@ -2,12 +2,15 @@
 
 #include "lists/SmartSearchMemory.h"
 
+#include <QStringMatcher>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
-namespace NameSearch {
-namespace {
+namespace NameSearch
+{
+namespace
+{
 
 // The tests a section applies before matching a name.
 enum Skip : unsigned {
@@ -22,19 +25,18 @@ struct Query {
     bool twoWords = false;
     QString first;
     QString second;
+    // Prepared once per search: every name is scanned with them.
+    QStringMatcher textMatcher;
+    QStringMatcher firstMatcher;
+    QStringMatcher secondMatcher;
+
+    bool matchesElsewhere(const QString& name) const
+    {
+        if (twoWords)
+            return firstMatcher.indexIn(name) >= 0 && secondMatcher.indexIn(name) >= 0;
+        return textMatcher.indexIn(name) >= 0;
+    }
 };
-
-const QString& reservName()
-{
-    static const QString s = u"RESERV"_s;
-    return s;
-}
-
-const QString& discontinuedMark()
-{
-    static const QString s = u"UTGÅ"_s;
-    return s;
-}
 
 // Both passes of one section in a single scan: prefix matches are listed at
 // once, the other matches are kept aside and listed after them, which gives
@@ -54,16 +56,16 @@ int scanSection(const CatalogueSection& section, const Query& q, unsigned skips,
         if (e.code.isEmpty())
             continue; // padding of the shorter recipe section
         const QString& name = e.upperName;
-        if (hideDiscontinued && name.contains(discontinuedMark()))
+        if (hideDiscontinued && e.discontinued)
             continue;
-        if (testCountry && !passesCountry(name, filters))
+        if (testCountry && !passesCountry(e, filters))
             continue;
         if (name.startsWith(q.text)) {
-            if (skipReserv && name == reservName())
+            if (skipReserv && e.reserved)
                 continue;
             out.append(e.name, e.listLine);
             ++listed;
-        } else if (q.twoWords ? (name.contains(q.first) && name.contains(q.second)) : name.contains(q.text)) {
+        } else if (q.matchesElsewhere(name)) {
             later.push_back(i);
         }
     }
@@ -74,7 +76,8 @@ int scanSection(const CatalogueSection& section, const Query& q, unsigned skips,
     return listed + int(later.size());
 }
 
-int smartFoods(const FoodCatalogue& catalogue, const SmartSearchMemory& smart, const QString& text, FoodList& out)
+int smartFoods(const FoodCatalogue& catalogue, const SmartSearchMemory& smart, const QString& text,
+               FoodList& out)
 {
     const QStringList codes = smart.codesFor(text);
     int listed = 0;
@@ -92,15 +95,13 @@ int smartFoods(const FoodCatalogue& catalogue, const SmartSearchMemory& smart, c
 
 } // namespace
 
-bool passesCountry(const QString& upperName, const SearchFilters& filters)
+bool passesCountry(const CatalogueEntry& entry, const SearchFilters& filters)
 {
-    const bool norwegian = upperName.contains(u"/NO"_s);
-    const bool danish = upperName.contains(u"/DK"_s);
-    if (norwegian && !filters.norwegian)
+    if (entry.norwegian && !filters.norwegian)
         return false;
-    if (danish && !filters.danish)
+    if (entry.danish && !filters.danish)
         return false;
-    if (!norwegian && !danish && !filters.swedish)
+    if (!entry.norwegian && !entry.danish && !filters.swedish)
         return false;
     return true;
 }
@@ -118,6 +119,10 @@ int run(const FoodCatalogue& catalogue, const SearchFilters& filters, const Smar
         q.twoWords = true;
         q.first = q.text.left(blank);
         q.second = q.text.mid(blank + 1);
+        q.firstMatcher.setPattern(q.first);
+        q.secondMatcher.setPattern(q.second);
+    } else {
+        q.textMatcher.setPattern(q.text);
     }
 
     int listed = 0;
@@ -131,8 +136,8 @@ int run(const FoodCatalogue& catalogue, const SearchFilters& filters, const Smar
     std::vector<int> later;
     later.reserve(1024);
     using Id = CatalogueSectionId;
-    listed += scanSection(catalogue.section(Id::National), q, SkipReservInPrefixPass | SkipDiscontinued | SkipCountry,
-                          filters, out, later);
+    listed += scanSection(catalogue.section(Id::National), q,
+                          SkipReservInPrefixPass | SkipDiscontinued | SkipCountry, filters, out, later);
 
     out.append(SectionHeading::manufacturers());
     listed += scanSection(catalogue.section(Id::Manufacturers), q, SkipReservInPrefixPass | SkipDiscontinued,
@@ -143,7 +148,8 @@ int run(const FoodCatalogue& catalogue, const SearchFilters& filters, const Smar
 
     if (filters.dabas) {
         out.append(SectionHeading::commercial());
-        listed += scanSection(catalogue.section(Id::Commercial), q, SkipReservInPrefixPass, filters, out, later);
+        listed +=
+            scanSection(catalogue.section(Id::Commercial), q, SkipReservInPrefixPass, filters, out, later);
     } else {
         out.append(SectionHeading::commercialOff());
     }

@@ -6,8 +6,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace ProductPage {
-namespace {
+namespace ProductPage
+{
+namespace
+{
 
 bool allDigits(const QString& s)
 {

@@ -8,7 +8,8 @@ class TableStore;
 // The web page with more about a food of the list ("Produktinfo via www"):
 // the commercial database's article page for a "dab" code, the national food
 // agency's page for a national food, a manufacturer article's own address.
-namespace ProductPage {
+namespace ProductPage
+{
 
 // The hosts of the two public pages (only their paths and query keys are
 // part of the program's contract).

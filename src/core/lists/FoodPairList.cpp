@@ -10,10 +10,9 @@ bool FoodPairList::add(const QString& name, const QString& line)
         if (item.text == name)
             return false;
     }
-    const auto pos = std::upper_bound(m_items.begin(), m_items.end(), name,
-                                      [](const QString& n, const FoodListItem& item) {
-                                          return NameOrder::less(n, item.text);
-                                      });
+    const auto pos = std::upper_bound(
+        m_items.begin(), m_items.end(), name,
+        [](const QString& n, const FoodListItem& item) { return NameOrder::less(n, item.text); });
     m_items.insert(pos, FoodListItem{name, line});
     if (m_limit >= 0 && size() > m_limit)
         m_items.erase(m_items.begin());

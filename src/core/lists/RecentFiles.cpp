@@ -2,9 +2,15 @@
 
 using namespace Qt::StringLiterals;
 
-QString RecentFiles::closeEntry() { return QString(88, u' ') + u"CLOSE"_s; }
+QString RecentFiles::closeEntry()
+{
+    return QString(88, u' ') + u"CLOSE"_s;
+}
 
-QStringList RecentFiles::shown() const { return QStringList{closeEntry()} + m_names; }
+QStringList RecentFiles::shown() const
+{
+    return QStringList{closeEntry()} + m_names;
+}
 
 void RecentFiles::noteSaved(const QString& fileName)
 {
@@ -14,7 +20,10 @@ void RecentFiles::noteSaved(const QString& fileName)
     m_names.prepend(fileName);
 }
 
-QStringList RecentFiles::toLines() const { return m_names.mid(0, MaxWritten); }
+QStringList RecentFiles::toLines() const
+{
+    return m_names.mid(0, MaxWritten);
+}
 
 void RecentFiles::readLines(const QStringList& lines)
 {

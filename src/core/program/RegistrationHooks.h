@@ -23,7 +23,10 @@ struct RegistrationHooks {
         if (addTextRow)
             addTextRow(text);
     }
-    bool callAddByTypedCode(const QString& text) const { return addByTypedCode ? addByTypedCode(text) : false; }
+    bool callAddByTypedCode(const QString& text) const
+    {
+        return addByTypedCode ? addByTypedCode(text) : false;
+    }
     void callOpenRecentFile(const QString& fileName) const
     {
         if (openRecentFile)
