@@ -1,6 +1,9 @@
 // The benchmarks written as plain functions in their own files, registered here.
 #include "Bench.h"
 #include "registration_bench.h"
+#include "search_bench.h"
 
 VELKORA_BENCHMARK(benchRecalc);
 VELKORA_BENCHMARK(benchCommitToPaint);
+VELKORA_BENCHMARK(benchSearchFull);
+VELKORA_BENCHMARK(benchSearchShipped);

@@ -50,11 +50,19 @@ class TestMealGridWindow : public QObject
     QListWidget* foodList() const { return m_window->findChild<QListWidget*>(u"ListBoxLivs"_s); }
 
     // A food-list entry as the search lists it: the name shown, the hidden line as data.
-    void listFood(const QString& name, const QString& code, const QString& portion, const QString& unit)
+    // Finds a food by name through the search box and makes it the list's
+    // current entry, as a user does before "OK" or a drop.
+    void listFood(const QString& name, const QString& code, const QString&, const QString&)
     {
-        auto* item = new QListWidgetItem(name, foodList());
-        item->setData(Qt::UserRole, name + u'{' + code + u'}' + portion + u'@' + unit);
-        foodList()->setCurrentItem(item);
+        searchBox()->setText(name); // keyClicks types ASCII only
+        QTest::keyClick(searchBox(), Qt::Key_Return);
+        for (int i = 0; i < foodList()->count(); ++i) {
+            if (foodList()->item(i)->data(Qt::UserRole).toString().contains(u'{' + code + u'}')) {
+                foodList()->setCurrentRow(i);
+                return;
+            }
+        }
+        QFAIL("food not listed");
     }
 
     // Types into the grid's current cell and ends with a key.
@@ -94,8 +102,7 @@ private slots:
     void keyboardRoadFromFoodToTotals()
     {
         searchBox()->setFocus();
-        QTest::keyClicks(searchBox(), u"brod"_s);
-        listFood(u"Bröd"_s, u"1_234"_s, u"40"_s, u"skiva"_s);
+        listFood(u"bröd"_s, u"1_234"_s, {}, {});
         foodList()->setFocus();
         QTest::mouseClick(m_window->findChild<QPushButton*>(u"Button3"_s), Qt::LeftButton);
         // The food is in row 1 with one portion, and the grams cell waits.
@@ -126,9 +133,7 @@ private slots:
 
     void gridKeys()
     {
-        listFood(u"Mjölk"_s, u"1_5"_s, u"200"_s, u"glas"_s);
-        m_window->mealGridController()->addCatalogueItem(
-            foodList()->currentItem()->data(Qt::UserRole).toString());
+        m_window->mealGridController()->addCatalogueItem(u"Mjölk{1_5}200@glas"_s);
         grid()->setFocus();
         grid()->setCurrentCell(0, 0);
         QTest::keyClick(grid(), Qt::Key_Return);

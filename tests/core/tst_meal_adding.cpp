@@ -96,10 +96,6 @@ private slots:
 
     void foodFromListFillsFirstFreeRow()
     {
-        QStringList added;
-        m_program->onFoodAdded = [&](const QString& code, const QString& n, const QString&, int meal) {
-            added.append(u"%1 %2 %3"_s.arg(code, n).arg(meal));
-        };
         reg().editCurrent(1).code.set(u"x"_s);
         reg().editCurrent(1).timeText.set(u"12.30"_s);
         reg().editCurrent(1).timeSlot = 50;
@@ -121,7 +117,10 @@ private slots:
         QCOMPARE(reg().currentRow, 2);
         QCOMPARE(reg().currentColumn, 3);
         QCOMPARE(m_program->totals().mealSum[0][0][Protein], 3.2f);
-        QCOMPARE(added, QStringList{u"1_234 Bröd 0"_s});
+        // The food joins the recent foods, with its list line.
+        const auto& recent = m_program->userLists().recentFoods.items();
+        QCOMPARE(recent.size(), std::size_t(1));
+        QCOMPARE(recent.front().text, u"Bröd"_s);
         // The first add shows the right-click hint once.
         QVERIFY(!m_program->rightClickHintPending);
         QVERIFY(m_dialogs->messages.isEmpty());
@@ -338,13 +337,12 @@ private slots:
         QCOMPARE(program.totals().mealShare[1], 0.0f);
         QCOMPARE(program.mealEditor().currentMealName(), u"Hela dagen"_s);
 
-        int cleared = 0;
-        program.onClearNameSearches = [&] { ++cleared; };
+        program.userLists().smartSearch.remember(u"GRÖT"_s, u"1_234"_s);
         dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
         program.clearOldNameSearches();
-        QCOMPARE(cleared, 0);
+        QVERIFY(!program.userLists().smartSearch.codesFor(u"GRÖT"_s).isEmpty());
         program.clearOldNameSearches();
-        QCOMPARE(cleared, 1);
+        QVERIFY(program.userLists().smartSearch.codesFor(u"GRÖT"_s).isEmpty());
         QCOMPARE(dialogs.questions.last(), u"Vill du radera alla gamla namnsökningar?"_s);
         QCOMPARE(dialogs.messages.last(), u"Gamla namnökningar raderade"_s);
 

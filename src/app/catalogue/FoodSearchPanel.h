@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+class FoodListMenu;
+class Program;
 class QCheckBox;
+class QTimer;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -27,8 +30,42 @@ public:
     QComboBox* companySelector() const { return m_comboBoxDabas; }
     QPushButton* favouritesButton() const { return m_buttonFavoriter; }
     QPushButton* recentButton() const { return m_buttonSenaste; }
+    FoodListMenu* popupMenu() const { return m_popup; }
+    QTimer* searchTimer() const { return m_timer1; }
+
+    // Connects the widgets to the program's search model and shows its state.
+    void attach(Program& program);
+
+public slots:
+    // Letters typed in the meal grid: they become the search text, the focus
+    // moves to the search box and the search runs half a second later, so
+    // that a few quick letters give one search.
+    void startDelayedSearch(const QString& letters);
+
+signals:
+    // The user picked a food-list entry (double-click or Enter): its
+    // `FoodListLine`, for the add operation.
+    void foodChosen(const QString& foodListLine);
+    // Pop-up menu items whose windows belong to other parts of the program.
+    void nutrientViewRequested(const QString& code);
+    void tableEditRequested(const QString& code);
+    void standardWeightsRequested(const QString& code);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showList();
+    void showGroups();
+    void showCompanies();
+    void showFilters();
+    void chooseCurrent();
+
+    Program* m_program = nullptr;
+    FoodListMenu* m_popup = nullptr;
+    QTimer* m_timer1;
+    QTimer* m_timerDabas;
+
     QLineEdit* m_edit1;
     QListWidget* m_listBoxLivs;
     QComboBox* m_comboBoxSLVgrupp;

@@ -3,6 +3,7 @@
 #include "catalogue/FoodSearchPanel.h"
 #include "catalogue/Tformnvval.h"
 #include "norms/TFormNorm.h"
+#include "lists/RecentFilesView.h"
 #include "program/AboutWindow.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
@@ -69,6 +70,8 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     m_nutrientSelection->hide();
     m_normWindow = new TFormNorm(m_program, this);
     m_normWindow->hide();
+    m_searchPanel->attach(m_program);
+    m_recentFilesView = new RecentFilesView(m_program, m_recentFiles, m_closeRecentFiles, this);
 
     buildMenus();
     statusBar()->setObjectName(u"StatusBar1"_s);
@@ -99,9 +102,13 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     m_mealGrid = new MealGridController(m_program, m_mealPanel, this);
     m_mealGrid->setSearchBox(m_searchPanel->searchBox());
     m_mealGrid->setFoodList(m_searchPanel->foodList());
-    connect(m_mealGrid, &MealGridController::lettersTyped, this, [this](const QString& text) {
-        m_searchPanel->searchBox()->setText(text);
-        m_searchPanel->searchBox()->setFocus();
+    // Letters typed in the meal grid search after a short pause; a food chosen
+    // in the list goes into the meal; clicking the current meal's button again
+    // lists the foods usually eaten at that meal.
+    connect(m_mealGrid, &MealGridController::lettersTyped, m_searchPanel, &FoodSearchPanel::startDelayedSearch);
+    connect(m_searchPanel, &FoodSearchPanel::foodChosen, m_mealGrid, &MealGridController::addCatalogueItem);
+    connect(m_mealGrid, &MealGridController::mealButtonReclicked, this, [this](int meal) {
+        m_program.foodSearch().showMealFoods(meal);
     });
     m_formInst = new TFormInst(m_program, this);
     connect(menuAction(u"Ny beräkning"_s), &QAction::triggered, this, [this] { m_program.newCalculation(); });
@@ -142,11 +149,19 @@ void TForm1::buildMenus()
                              u"Lägg upp recept i artikelregistret"_s, u"Dividera ner ett recept"_s,
                              u"Namnge dagar"_s, u"Inställningar"_s, u"Radera beräkningar"_s})
         addItem(arkiv, c);
-    // Reached by its shortcut only: the item is kept out of sight in the menu.
+    // Reached by its shortcut only: the item lives on the window, out of the
+    // menu (a hidden action would not answer its shortcut).
     QAction* nameSearch = addItem(arkiv, u"Sök på namn"_s);
     nameSearch->setShortcut(QKeySequence(u"Ctrl+S"_s));
-    nameSearch->setVisible(false);
+    arkiv->removeAction(nameSearch);
     addAction(nameSearch);
+    connect(nameSearch, &QAction::triggered, this, [this] { m_program.foodSearch().askAndSearchByName(); });
+    connect(menuAction(u"Tidigare beräkningar"_s), &QAction::triggered, this, [this] { m_recentFilesView->show(); });
+    // Any other main-menu command closes the recent-files list.
+    connect(menuBar(), &QMenuBar::triggered, this, [this](QAction* a) {
+        if (a != menuAction(u"Tidigare beräkningar"_s))
+            m_recentFilesView->hide();
+    });
 
     connect(menuAction(u"Maila beräkning"_s), &QAction::triggered, this, [this] {
         m_program.dialogs().message(

@@ -6,6 +6,7 @@
 class Program;
 class FoodSearchPanel;
 class MealGridController;
+class RecentFilesView;
 class MealPanel;
 class TFormInst;
 class ResultPanel;
@@ -58,6 +59,7 @@ private:
     ResultPanel* m_resultPanel;
     QListWidget* m_recentFiles;
     QPushButton* m_closeRecentFiles;
+    RecentFilesView* m_recentFilesView = nullptr;
     QMenu* m_languageMenu = nullptr;
     Tformnvval* m_nutrientSelection = nullptr;
     TFormNorm* m_normWindow = nullptr;

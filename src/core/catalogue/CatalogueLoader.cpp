@@ -29,7 +29,8 @@ QString portionText(const QVariant& v)
     return QString::number(d, 'g', 10);
 }
 
-std::vector<Row> readRows(const TableStore& store, const QString& table, bool withGroup)
+std::vector<Row> readRows(const TableStore& store, const QString& table, bool withGroup,
+                          const Progress& progress = {})
 {
     std::vector<Row> rows;
     if (!store.hasTable(table))
@@ -43,6 +44,9 @@ std::vector<Row> readRows(const TableStore& store, const QString& table, bool wi
     while (q.next()) {
         rows.push_back({q.value(0).toString(), q.value(1).toString(), portionText(q.value(2)),
                         q.value(3).toString(), q.value(4).toString()});
+        // Reading the table is the slow part of a long load: report it here.
+        if (progress)
+            progress(int(rows.size()));
     }
     return rows;
 }
@@ -60,17 +64,13 @@ std::vector<Row> inNameOrder(std::vector<Row> rows)
     return out;
 }
 
-int fill(CatalogueSection& section, const std::vector<Row>& rows, const Progress& progress = {})
+int fill(CatalogueSection& section, const std::vector<Row>& rows)
 {
     section.clear();
-    int read = 0;
     for (const Row& r : rows) {
         CatalogueEntry e;
         e.set(r.code, r.name, r.unit, r.portion, r.group);
         section.append(std::move(e));
-        ++read;
-        if (progress)
-            progress(read);
     }
     return section.count();
 }
@@ -132,8 +132,8 @@ void loadRecipes(const TableStore& store, FoodCatalogue& catalogue)
 
 int loadCommercial(const TableStore& store, FoodCatalogue& catalogue, const Progress& progress)
 {
-    const std::vector<Row> rows = inNameOrder(readRows(store, u"dabas"_s, true));
-    const int n = fill(catalogue.section(CatalogueSectionId::Commercial), rows, progress);
+    const std::vector<Row> rows = inNameOrder(readRows(store, u"dabas"_s, true, progress));
+    const int n = fill(catalogue.section(CatalogueSectionId::Commercial), rows);
     catalogue.setCommercialLoaded(true);
     return n;
 }

@@ -1,5 +1,7 @@
 #include "catalogue/FoodCatalogue.h"
 
+#include "catalogue/FoodListLine.h"
+
 #include <QLocale>
 
 void CatalogueEntry::set(const QString& c, const QString& n, const QString& u, const QString& p,
@@ -11,6 +13,12 @@ void CatalogueEntry::set(const QString& c, const QString& n, const QString& u, c
     portion = p.left(PortionLength);
     group = g.left(GroupLength);
     upperName = upperForSearch(name);
+    upperGroup = upperForSearch(group);
+    listLine = FoodListLine::make(name, code, portion, unit);
+    reserved = upperName == u"RESERV";
+    discontinued = upperName.contains(u"UTGÅ");
+    norwegian = upperName.contains(u"/NO");
+    danish = upperName.contains(u"/DK");
 }
 
 void CatalogueSection::clear()

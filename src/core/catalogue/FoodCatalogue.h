@@ -22,6 +22,18 @@ struct CatalogueEntry {
     // The name upper-cased once at load (Swedish letters included), so that a
     // search is a plain memory scan.
     QString upperName;
+    // The group upper-cased once, for the group filter.
+    QString upperGroup;
+    // The hidden companion line of the entry in the food list, built once so
+    // that listing a food only shares a string.
+    QString listLine;
+    // The marks of the upper-cased name, found once at load: the placeholder
+    // "RESERV", a discontinued article ("UTGÅ"), a Norwegian ("/NO") or
+    // Danish ("/DK") food.
+    bool reserved = false;
+    bool discontinued = false;
+    bool norwegian = false;
+    bool danish = false;
 
     void set(const QString& code, const QString& name, const QString& unit, const QString& portion,
              const QString& group);

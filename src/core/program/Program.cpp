@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueLoader.h"
 #include "norms/NormTable.h"
+#include "catalogue/FoodListLine.h"
 #include "program/Dialogs.h"
 #include "recipes/MealAdding.h"
 #include "registration/MealEditor.h"
@@ -16,6 +17,9 @@ Program::Program(const QString& folder, Dialogs& dialogs, QObject* parent)
     : QObject(parent), m_folder(folder), m_dialogs(dialogs), m_registration(std::make_unique<Registration>()),
       m_totals(std::make_unique<MealTotals>()), m_mealEditor(std::make_unique<MealEditor>(*this))
 {
+    // The search box's Enter reaches the meal through these.
+    registrationHooks.addTextRow = [this](const QString& text) { addTextRow(text); };
+    registrationHooks.addByTypedCode = [this](const QString& text) { return addTypedCode(text); };
     resetState();
 }
 
@@ -240,8 +244,7 @@ void Program::clearOldNameSearches()
 {
     if (m_dialogs.askYesNo(u"Vill du radera alla gamla namnsökningar?"_s) != Dialogs::Answer::Yes)
         return;
-    if (onClearNameSearches)
-        onClearNameSearches();
+    m_lists.smartSearch.clear();
     m_dialogs.message(u"Gamla namnökningar raderade"_s);
 }
 
@@ -265,6 +268,9 @@ void Program::completeStartUp()
     }
     m_searchBoxText = m_settings.countryCode == u'E' ? u"Find"_s : u"Sök"_s;
     emit statusChanged(u"%1 livsmedel i livsmedelslistan"_s.arg(m_catalogue.totalCount()));
+    m_search.rebuildGroups();
+    m_search.setSearchText(m_searchBoxText);
+    m_search.startUpSearch();
 }
 
 bool Program::shutDown()
@@ -285,15 +291,38 @@ bool Program::shutDown()
 
 int Program::loadCommercialSection()
 {
-    const int n = CatalogueLoader::loadCommercial(m_tables, m_catalogue, [this](int read) {
-        if (read % 500 == 0)
+    // The count read so far, in steps that keep the status line moving
+    // without repainting it for every record.
+    int shown = 0;
+    const int n = CatalogueLoader::loadCommercial(m_tables, m_catalogue, [this, &shown](int read) {
+        if (read - shown >= 500) {
+            shown = read;
             m_dialogs.status(u"%1 products. Wait!!!"_s.arg(read));
+        }
     });
+    m_dialogs.status(u"%1 products. Wait!!!"_s.arg(m_catalogue.section(CatalogueSectionId::Commercial).count()));
     m_dialogs.status(QString());
     emit catalogueChanged();
     return n;
 }
 
-void Program::readUserLists() {}
+void Program::readUserLists()
+{
+    m_lists.read(m_folder);
+    // The list starts as the recent foods until the first search replaces it.
+    m_search.showRecentFoods();
+}
 
-void Program::writeUserLists() {}
+void Program::writeUserLists()
+{
+    // A list that cannot be written must not keep the program from closing.
+    m_lists.write(m_folder);
+}
+
+void Program::recordFoodAdded(const QString& name, const QString& foodListLine, int meal)
+{
+    m_lists.noteFoodAdded(name, foodListLine, meal);
+    const QString code = FoodListLine::codeOf(foodListLine);
+    if (m_filters.smart && !code.contains(u"recept"_s))
+        m_lists.smartSearch.remember(upperForSearch(m_search.searchText()), code);
+}

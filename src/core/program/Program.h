@@ -2,10 +2,14 @@
 
 #include "catalogue/FoodCatalogue.h"
 #include "catalogue/FoodGroupList.h"
+#include "catalogue/FoodSearch.h"
 #include "catalogue/NutrientList.h"
 #include "catalogue/NutrientSelection.h"
 #include "catalogue/Nutrients.h"
 #include "norms/Norm.h"
+#include "catalogue/SearchFilters.h"
+#include "lists/UserLists.h"
+#include "program/RegistrationHooks.h"
 #include "program/StartupSettings.h"
 #include "recipes/RecipeState.h"
 #include "registration/MealTotals.h"
@@ -22,16 +26,6 @@
 
 class Dialogs;
 class MealEditor;
-
-// The country check boxes and the other switches of the food search.
-struct SearchFilters {
-    bool swedish = true;
-    bool norwegian = false;
-    bool danish = false;
-    bool showDiscontinued = false;
-    bool smart = false;
-    bool dabas = false;
-};
 
 // Everything the desktop program holds for its whole run, and the operations
 // on it. Windows show and edit this state; they compute nothing themselves.
@@ -88,6 +82,22 @@ public:
     // The text the search box shows before the user types ("Sök", "Find").
     QString searchBoxText() const { return m_searchBoxText; }
 
+    // The food-search side of the main window and the user's lists.
+    FoodSearch& foodSearch() { return m_search; }
+    const FoodSearch& foodSearch() const { return m_search; }
+    UserLists& userLists() { return m_lists; }
+    const UserLists& userLists() const { return m_lists; }
+
+    // To be called by the add operation each time a food-list item goes into
+    // meal `meal` (0-8): the item joins the recent foods and the recent foods
+    // of that meal type and, while "Smart" is ticked, the search box's word
+    // is linked to its code (recipes excepted).
+    void recordFoodAdded(const QString& name, const QString& foodListLine, int meal);
+
+    // The registration operations the search side calls; empty until the
+    // registration wires them in.
+    RegistrationHooks registrationHooks;
+
     // Program-wide state set at start-up.
     bool rightClickHintPending = true;
     bool numbersWindowActive = true;
@@ -136,13 +146,8 @@ public:
     void setSplitIntoMeals(bool split);
     void clearOldNameSearches();
 
-    // Hooks for the parts that keep the user's lists and files. Called when a
-    // food-list item is added to a meal (the recent lists, the smart-search
-    // memory), when the smart-search memory is to be emptied, and when the
+    // Set by the registration files: saves as "Spara Beräkning" does when the
     // save question is answered Yes (false: not saved, stop).
-    std::function<void(const QString& code, const QString& name, const QString& foodListLine, int meal)>
-        onFoodAdded;
-    std::function<void()> onClearNameSearches;
     std::function<bool()> onSaveRegistration;
 
 signals:
@@ -186,6 +191,9 @@ private:
     NutrientSelection m_selection;
     SearchFilters m_filters;
     QString m_searchBoxText = QStringLiteral("Sök");
+    UserLists m_lists;
+    FoodSearch m_search{m_catalogue, m_filters, m_groups, m_lists, m_dialogs, m_tables, registrationHooks,
+                        [this] { return loadCommercialSection(); }};
     bool m_startUpInProgress = false;
     std::unique_ptr<Registration> m_registration;
     std::unique_ptr<MealTotals> m_totals;

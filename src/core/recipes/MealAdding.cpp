@@ -116,8 +116,7 @@ bool AddCatalogueItemToMeal(Program& program, const QString& foodListLine, int r
         emit program.hintRequested(u"Högerklick på livsmedlet visar olika enheter"_s);
     }
     const qsizetype brace = foodListLine.indexOf(u'{');
-    if (program.onFoodAdded)
-        program.onFoodAdded(code, foodListLine.left(brace), foodListLine, reg.currentMeal);
+    program.recordFoodAdded(foodListLine.left(brace), foodListLine, reg.currentMeal);
 
     if (recipe)
         return LoadRecipe(program, code);
