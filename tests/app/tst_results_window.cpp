@@ -46,10 +46,14 @@ private slots:
         m_window->resize(1400, 900);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        // Breakfast: a banana (5_53) and a glass of milk.
+        // Breakfast: porridge, a banana, a boiled egg and coffee.
+        QVERIFY(m_program->addCatalogueItemToMeal(u"Havregrynsgröt fullkorn{6_77}"_s));
+        m_program->mealEditor().commitCell(1, MealGridText::Grams, u"250"_s, MealEditor::CommitKey::Enter);
         QVERIFY(m_program->addCatalogueItemToMeal(u"Banan{5_53}"_s));
-        m_program->mealEditor().commitCell(1, MealGridText::Grams, u"150"_s, MealEditor::CommitKey::Enter);
-        QVERIFY(m_program->addCatalogueItemToMeal(u"Mjölk{1_1}"_s) || true);
+        m_program->mealEditor().commitCell(2, MealGridText::Grams, u"120"_s, MealEditor::CommitKey::Enter);
+        QVERIFY(m_program->addCatalogueItemToMeal(u"Ägg kokt{2_205}"_s));
+        m_program->mealEditor().commitCell(3, MealGridText::Grams, u"60"_s, MealEditor::CommitKey::Enter);
+        QVERIFY(m_program->addCatalogueItemToMeal(u"Kaffe bryggt{1_957}"_s));
     }
     void cleanup()
     {
