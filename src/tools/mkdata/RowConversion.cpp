@@ -55,6 +55,34 @@ std::optional<int> positiveNumber(const QString& cell)
     return n >= 1 ? std::optional<int>(n) : std::nullopt;
 }
 
+// The row's number (food or norm), checked: a whole number >= 1 that no
+// earlier row has, on a row whose name is not empty. `noun` names the kind
+// of row in the messages ("food", "norm").
+std::optional<int> checkedNumber(const Csv::Table& source, std::size_t row, int numberCol,
+                                 const QString& numberColumn, int nameCol, const QString& nameColumn,
+                                 const QString& noun, QHash<int, int>& lineOfNumber, QString& error)
+{
+    const QStringList& cells = source.rows[row];
+    const int line = source.lineNumbers[row];
+    const std::optional<int> number = positiveNumber(cells.at(numberCol).trimmed());
+    if (!number) {
+        error = where(source, row, numberColumn) +
+                u": \"%1\" is not a %2 number"_s.arg(cells.at(numberCol), noun);
+        return std::nullopt;
+    }
+    if (lineOfNumber.contains(*number)) {
+        error = u"line %1: %2 number %3 already appears on line %4"_s.arg(line).arg(noun).arg(*number).arg(
+            lineOfNumber.value(*number));
+        return std::nullopt;
+    }
+    lineOfNumber.insert(*number, line);
+    if (cells.at(nameCol).trimmed().isEmpty()) {
+        error = where(source, row, nameColumn) + u": the %1 has no name"_s.arg(noun);
+        return std::nullopt;
+    }
+    return number;
+}
+
 // Fills positions 14-85 from the mapped source columns.
 bool fillNutrients(Record& record, const Csv::Table& source, std::size_t row,
                    const std::vector<ColumnMapping::NutrientColumn>& columns,
@@ -136,23 +164,10 @@ std::optional<std::vector<Record>> foodRecords(const Csv::Table& source, QString
     QHash<int, int> lineOfNumber;
     for (std::size_t row = 0; row < source.rows.size(); ++row) {
         const QStringList& cells = source.rows[row];
-        const int line = source.lineNumbers[row];
-        const std::optional<int> number = positiveNumber(cells.at(numberCol).trimmed());
-        if (!number) {
-            error = where(source, row, Food::Number) +
-                    u": \"%1\" is not a food number"_s.arg(cells.at(numberCol));
+        const std::optional<int> number = checkedNumber(source, row, numberCol, Food::Number, nameCol,
+                                                        Food::Name, u"food"_s, lineOfNumber, error);
+        if (!number)
             return std::nullopt;
-        }
-        if (lineOfNumber.contains(*number)) {
-            error = u"line %1: food number %2 already appears on line %3"_s.arg(line).arg(*number).arg(
-                lineOfNumber.value(*number));
-            return std::nullopt;
-        }
-        lineOfNumber.insert(*number, line);
-        if (cells.at(nameCol).trimmed().isEmpty()) {
-            error = where(source, row, Food::Name) + u": the food has no name"_s;
-            return std::nullopt;
-        }
 
         Record r = emptyRecord();
         r[Kod] = FoodCode::nationalCodeFromNumber(*number);
@@ -190,23 +205,10 @@ std::optional<std::vector<Record>> normRecords(const Csv::Table& source, QString
     QHash<int, int> lineOfNumber;
     for (std::size_t row = 0; row < source.rows.size(); ++row) {
         const QStringList& cells = source.rows[row];
-        const int line = source.lineNumbers[row];
-        const std::optional<int> number = positiveNumber(cells.at(numberCol).trimmed());
-        if (!number) {
-            error = where(source, row, Norm::Number) +
-                    u": \"%1\" is not a norm number"_s.arg(cells.at(numberCol));
+        const std::optional<int> number = checkedNumber(source, row, numberCol, Norm::Number, nameCol,
+                                                        Norm::Name, u"norm"_s, lineOfNumber, error);
+        if (!number)
             return std::nullopt;
-        }
-        if (lineOfNumber.contains(*number)) {
-            error = u"line %1: norm number %2 already appears on line %3"_s.arg(line).arg(*number).arg(
-                lineOfNumber.value(*number));
-            return std::nullopt;
-        }
-        lineOfNumber.insert(*number, line);
-        if (cells.at(nameCol).trimmed().isEmpty()) {
-            error = where(source, row, Norm::Name) + u": the norm has no name"_s;
-            return std::nullopt;
-        }
         Record r = emptyRecord();
         r[Kod] = *number; // `Nr` in the norm layout
         r[Livsmedel] = textField(cells.at(nameCol), FoodTableKind::Norm, Livsmedel);
