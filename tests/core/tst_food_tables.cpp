@@ -2,7 +2,7 @@
 #include "TestFolder.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/FoodGroupList.h"
-#include "catalogue/FoodLookup.h"
+#include "registration/FoodLookup.h"
 #include "tables/TableStore.h"
 
 #include <QTest>
@@ -79,8 +79,8 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("purpose");
         QTest::addColumn<QString>("table");
-        const int add = int(FoodLookup::Purpose::AddToMeal);
-        const int ingredient = int(FoodLookup::Purpose::RecipeIngredient);
+        const int add = 0;
+        const int ingredient = 1;
         QTest::newRow("national first") << u"1_1"_s << add << u"livtab100"_s;
         QTest::newRow("manufacturer before own") << u"F1"_s << add << u"fabrikant"_s;
         QTest::newRow("commercial") << u"dab7310865004703"_s << add << u"dabas"_s;
@@ -94,7 +94,8 @@ private slots:
         QFETCH(QString, code);
         QFETCH(int, purpose);
         QFETCH(QString, table);
-        const auto found = FoodLookup::find(m_store, code, FoodLookup::Purpose(purpose));
+        const QStringList& order = purpose == 0 ? FoodLookup::addOrder() : FoodLookup::recipeOrder();
+        const auto found = FoodLookup::find(m_store, order, code);
         QCOMPARE(found ? found->table : QString(), table);
     }
 
