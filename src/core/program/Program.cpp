@@ -251,6 +251,10 @@ bool Program::shutDown()
         const Dialogs::Answer a = m_dialogs.askYesNoCancel(u"Vill du spara denna beräkning innan en ny startas?"_s);
         if (a == Dialogs::Answer::Cancel)
             return false;
+        // Yes saves as "Spara Beräkning" does; a save that did not happen
+        // keeps the program open, so the registration is not lost.
+        if (a == Dialogs::Answer::Yes && onSaveRegistration && !onSaveRegistration())
+            return false;
     }
     writeUserLists();
     m_tables.close();

@@ -4,6 +4,7 @@
 #include "catalogue/FoodGroupList.h"
 #include "catalogue/NutrientList.h"
 #include "catalogue/Nutrients.h"
+#include "files/RegistrationFileState.h"
 #include "program/StartupSettings.h"
 #include "recipes/RecipeState.h"
 #include "registration/MealTotals.h"
@@ -90,6 +91,22 @@ public:
     QString currentFile;
     NutrientValues normActive{};
     ViewMode viewMode = ViewMode::Meal;
+
+    // The norm as a registration's ".norm" side file carries it, beside the
+    // active values in `normActive`: the kind of tool that produced it
+    // ("standardnorm", "aktivnorm", ...), the caption shown in the window
+    // title, and the base name and values the active ones started from.
+    QString normKind;
+    QString normCaption;
+    QString normBaseName;
+    NutrientValues normBase{};
+
+    // Registration files: the texts saved beside the rows, the titles, the
+    // handed-over file name and the norm tools' side files.
+    RegistrationFileState fileState;
+    // Called with the full name of every registration file chosen for
+    // saving or opened (the recent-file list).
+    std::function<void(const QString& fileName)> onRegistrationFileUsed;
 
     // The intake being recorded, its totals, and the editing of its meals.
     Registration& registration() { return *m_registration; }
