@@ -5,7 +5,10 @@
 #include "program/Dialogs.h"
 #include "program/Program.h"
 #include "program/WidgetNames.h"
+#include "registration/MealEditor.h"
+#include "registration/MealGridController.h"
 #include "registration/MealPanel.h"
+#include "settings/TFormInst.h"
 #include "text/TextFile.h"
 #include "views/ResultPanel.h"
 
@@ -71,6 +74,26 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
         m_searchPanel->danish()->hide();
     }
     connect(&m_program, &Program::statusChanged, this, [this](const QString& t) { statusBar()->showMessage(t); });
+
+    // The meal grid and its buttons, and the settings window.
+    m_mealGrid = new MealGridController(m_program, m_mealPanel, this);
+    m_mealGrid->setSearchBox(m_searchPanel->searchBox());
+    m_mealGrid->setFoodList(m_searchPanel->foodList());
+    connect(m_mealGrid, &MealGridController::lettersTyped, this, [this](const QString& text) {
+        m_searchPanel->searchBox()->setText(text);
+        m_searchPanel->searchBox()->setFocus();
+    });
+    m_formInst = new TFormInst(m_program, this);
+    connect(menuAction(u"Ny beräkning"_s), &QAction::triggered, this, [this] { m_program.newCalculation(); });
+    connect(menuAction(u"Inställningar"_s), &QAction::triggered, this, [this] {
+        m_formInst->show();
+        m_formInst->raise();
+    });
+    MealEditor& editor = m_program.mealEditor();
+    connect(menuAction(u"Kopiera denna måltid"_s), &QAction::triggered, this, [&editor] { editor.copyMeal(); });
+    connect(menuAction(u"Klistra in måltid"_s), &QAction::triggered, this, [&editor] { editor.pasteMeal(); });
+    connect(menuAction(u"Kopiera dag"_s), &QAction::triggered, this, [&editor] { editor.copyDay(); });
+    connect(menuAction(u"Klistra in dag"_s), &QAction::triggered, this, [&editor] { editor.pasteDay(); });
 }
 
 QAction* TForm1::addItem(QMenu* menu, const QString& caption)

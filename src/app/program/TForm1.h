@@ -5,7 +5,9 @@
 
 class Program;
 class FoodSearchPanel;
+class MealGridController;
 class MealPanel;
+class TFormInst;
 class ResultPanel;
 class QAction;
 class QListWidget;
@@ -25,6 +27,8 @@ public:
     FoodSearchPanel* searchPanel() const { return m_searchPanel; }
     MealPanel* mealPanel() const { return m_mealPanel; }
     ResultPanel* resultPanel() const { return m_resultPanel; }
+    MealGridController* mealGridController() const { return m_mealGrid; }
+    TFormInst* settingsWindow() const { return m_formInst; }
 
     // A menu item by its caption ("Hämta beräkning").
     QAction* menuAction(const QString& caption) const;
@@ -50,4 +54,6 @@ private:
     QPushButton* m_closeRecentFiles;
     QMenu* m_languageMenu = nullptr;
     QHash<QString, QAction*> m_actions;
+    MealGridController* m_mealGrid = nullptr;
+    TFormInst* m_formInst = nullptr;
 };

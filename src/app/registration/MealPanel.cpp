@@ -1,6 +1,7 @@
 #include "registration/MealPanel.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
@@ -24,8 +25,8 @@ MealPanel::MealPanel(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto* meals = new QHBoxLayout;
-    const QStringList captions = {u"Frukost"_s, u"Lunch"_s,   u"Middag"_s, u"Kvällsmål"_s, u"Mellanmål 1"_s,
-                                  u"Mellanmål 2"_s, u"Mellanmål 3"_s, u"Nattmål"_s, u"Övrigt"_s};
+    const QStringList captions = {u"Frukost"_s, u"Lunch"_s, u"Middag"_s, u"Mm1"_s, u"Mm2"_s,
+                                  u"Mm3"_s,     u"Mm4"_s,   u"Mm5"_s,    u"Mm6"_s};
     for (int m = 0; m < MealCount; ++m) {
         auto* b = new QToolButton(this);
         b->setObjectName(u"SpeedButton%1"_s.arg(MealButtonNumbers[std::size_t(m)]));
@@ -47,6 +48,7 @@ MealPanel::MealPanel(QWidget* parent) : QWidget(parent)
     m_grid = new QTableWidget(200, 5, this);
     m_grid->setObjectName(u"StringGridMaltid"_s);
     m_grid->verticalHeader()->hide();
+    m_grid->setToolTip(u"Högerklick visar enhetsvikter. Skriv gram, antal eller klockslag+ Enter"_s);
     layout->addWidget(m_grid, 1);
 
     auto* rowButtons = new QHBoxLayout;
@@ -64,13 +66,17 @@ MealPanel::MealPanel(QWidget* parent) : QWidget(parent)
     rowButtons->addStretch(1);
     layout->addLayout(rowButtons);
 
+    // The unit-weight list floats over the grid below the pointer.
     m_listBoxVikter = new QListWidget(this);
     m_listBoxVikter->setObjectName(u"ListBoxVikter"_s);
+    m_listBoxVikter->setToolTip(u"Klicka på önskad enhet"_s);
+    m_listBoxVikter->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_listBoxVikter->setStyleSheet(u"QListWidget { background: #a6caf0; }"_s);
+    m_listBoxVikter->resize(220, 180);
     m_listBoxVikter->hide();
     m_buttonFlyttaEnhet = new QPushButton(u"Flytta enhet"_s, this);
     m_buttonFlyttaEnhet->setObjectName(u"buttonflyttaenhet"_s);
     m_buttonFlyttaEnhet->hide();
-    layout->addWidget(m_listBoxVikter);
     layout->addWidget(m_buttonFlyttaEnhet);
 }
 

@@ -21,13 +21,14 @@ QString MealEditor::mealFullMessage()
     return u"Måltiden är full: alla 199 rader används. Ta bort en rad eller välj en annan måltid."_s;
 }
 
-void MealEditor::commitCell(int row, int column, const QString& text, CommitKey key)
+void MealEditor::commitCell(int row, int column, const QString& text, CommitKey key, bool edited)
 {
     Registration& reg = m_program.registration();
     const bool enter = key == CommitKey::Enter;
     reg.currentRow = row;
     reg.currentColumn = column;
-    if (validRow(row)) {
+    const bool fixedColumn = column == MealGridText::Name || column == MealGridText::Unit;
+    if (validRow(row) && (edited || fixedColumn)) {
         switch (column) {
         case MealGridText::Name:
         case MealGridText::Unit:

@@ -18,8 +18,11 @@ public:
 
     explicit MealEditor(Program& program) : m_program(program) {}
 
-    // A cell of the current meal typed by the user.
-    void commitCell(int row, int column, const QString& text, CommitKey key);
+    // A cell of the current meal typed by the user. `edited` false means the
+    // key was pressed on a cell the user did not type into: the amounts are
+    // then left as they are (re-reading the rounded count or time shown would
+    // change them), and only the rest of the commit happens.
+    void commitCell(int row, int column, const QString& text, CommitKey key, bool edited = true);
 
     // "+" and "-" on the current row: a tenth of the unit, or 10 g.
     void plus();

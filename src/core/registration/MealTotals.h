@@ -40,8 +40,7 @@ struct CalculationInputs {
 // Every sum, count, percentage and energy share of the registration, rebuilt
 // from the rows by each recalculation. All result windows, reports and
 // statistics read these; none of them sums anything itself. One instance lives
-// for the whole run (about 11 MB, nearly all of it the row percentages), so a
-// recalculation never allocates.
+// for the whole run, so a recalculation never allocates.
 struct MealTotals {
     static constexpr int Days = Registration::Days;
     static constexpr int Meals = Registration::Meals;
@@ -55,8 +54,6 @@ struct MealTotals {
     std::array<std::array<Values, Meals>, Days> mealSum;
     std::array<std::array<Counts, Meals>, Days> mealMissing;
     std::array<std::array<Values, Meals>, Days> mealPercent;
-    // For a row in use: grams × value / norm. Rows not in use hold zeros.
-    std::array<std::array<std::array<Values, Rows>, Meals>, Days> rowPercent;
     // The current day's sums by time of day; slot 96 holds rows without a time.
     std::array<Values, SlotCount> timeSlotSum;
     std::array<Values, Days> daySum;
@@ -78,12 +75,27 @@ struct MealTotals {
 
     MealTotals();
 
+    // A row's share of the norm: grams × value / norm for a row in use (a
+    // negative value counts as 0; a norm of at most 0.001 gives 0), 0 for a
+    // row not in use. It is worked out from the row and the norm of the last
+    // recalculation when asked for: storing it for all 37,800 rows would
+    // write 11 MB at every committed cell for the few rows a view shows.
+    float rowPercent(int day, int meal, int row, int nutrient) const;
+    void rowPercents(int day, int meal, int row, Values& out) const;
+
     // Recomputes every member from the rows. Work is proportional to the
-    // rows in use; nothing is allocated.
+    // rows in use: a meal or day that was empty at the last run and is empty
+    // now still holds its zeros and is not touched. Nothing is allocated.
     void recalculate(const Registration& registration, const CalculationInputs& inputs);
 
 private:
-    // How far each meal's row percentages were written last time, so that a
-    // row that has left the meal is cleared without touching every row.
-    std::array<std::array<std::uint8_t, Meals>, Days> m_percentEnd{};
+    const Registration* m_registration = nullptr;
+    // The norm of the last recalculation as divisor and 1/0 factor.
+    Values m_divisor{};
+    Values m_active{};
+    // Which meals and days were empty, and which time slots were written, at
+    // the last run.
+    std::array<std::array<bool, Meals>, Days> m_mealEmpty;
+    std::array<bool, Days> m_dayEmpty;
+    std::array<bool, SlotCount> m_slotUsed{};
 };

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "registration/MealEditor.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class MealPanel;
+class Program;
+class QLineEdit;
+class QListWidget;
+class QTableWidget;
+
+// Gives the meal side of the main window its behaviour: the meal grid shows
+// the rows of the current meal and passes typed cells, keys, clicks and drops
+// to the program's operations; the meal buttons, the day selector, the row
+// buttons and the unit-weight list do the same. All state stays in the core.
+class MealGridController : public QObject
+{
+    Q_OBJECT
+public:
+    MealGridController(Program& program, MealPanel* panel, QObject* parent = nullptr);
+
+    // The search box that Enter and Escape send the focus to.
+    void setSearchBox(QLineEdit* searchBox) { m_searchBox = searchBox; }
+    // The food list that "OK" and drops take the selected item from, and
+    // which may be dragged onto the grid.
+    void setFoodList(QListWidget* foodList);
+    // The hidden line (name{code}portion@unit) of the item selected in the
+    // food list. By default the current item's Qt::UserRole data.
+    std::function<QString()> selectedFoodListLine;
+
+    QTableWidget* grid() const;
+
+public slots:
+    // Double-click, Enter or "OK" on a food-list item.
+    void addCatalogueItem(const QString& foodListLine);
+    // A food-list item dropped onto a grid row: inserted there.
+    void dropOnRow(int row);
+    // Rewrites the grid, the meal buttons and the day selector from the rows.
+    void refreshMealGrid();
+
+signals:
+    // Letters typed in the grid belong in the search box.
+    void lettersTyped(const QString& text);
+    // The meal button of the meal already shown was clicked again (its
+    // recent foods may be listed).
+    void mealButtonReclicked(int meal);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class MealCellDelegate;
+    // A key that commits the current cell; `text` as typed (or as shown
+    // when the cell was not edited).
+    void commit(const QString& text, MealEditor::CommitKey key, bool edited);
+    void moveRow(int step);
+    void showUnitList(int row, const QPoint& viewportPos);
+    void hideUnitList();
+    void focusSearchBox();
+    void applyRowColours();
+
+    Program& m_program;
+    MealPanel* m_panel;
+    QLineEdit* m_searchBox = nullptr;
+    QListWidget* m_foodList = nullptr;
+    bool m_updating = false;
+    int m_filledEnd = 200; // grid rows that may hold text
+    bool m_colouredRows = false;
+};

@@ -1,0 +1,116 @@
+#include "settings/TFormInst.h"
+
+#include "program/Program.h"
+#include "settings/InstSettings.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QTableWidget* makeGrid(QWidget* parent, const QString& name, const QString& header, const QStringList& labels)
+{
+    auto* g = new QTableWidget(int(labels.size()), 2, parent);
+    g->setObjectName(name);
+    g->setHorizontalHeaderLabels({QString(), header});
+    g->verticalHeader()->hide();
+    for (int r = 0; r < labels.size(); ++r) {
+        auto* label = new QTableWidgetItem(labels.at(r));
+        label->setFlags(label->flags() & ~Qt::ItemIsEditable);
+        g->setItem(r, 0, label);
+        g->setItem(r, 1, new QTableWidgetItem);
+    }
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    return g;
+}
+
+} // namespace
+
+TFormInst::TFormInst(Program& program, QWidget* parent) : QDialog(parent), m_program(program)
+{
+    setObjectName(u"FormInst"_s);
+    setWindowTitle(u"Inställningar"_s);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* grids = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(u"Önskad fördelning av näringsintag\nför dagens måltider i %."_s, this));
+    m_stringGrid1 = makeGrid(this, u"StringGrid1"_s, u"% av dagbehovet"_s, InstSettings::mealLabels());
+    left->addWidget(m_stringGrid1);
+    grids->addLayout(left);
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(u"Ideal energifördelning i %"_s, this));
+    m_stringGrid2 = makeGrid(this, u"StringGrid2"_s, u"Ideal energi%"_s, InstSettings::idealLabels());
+    right->addWidget(m_stringGrid2);
+    right->addWidget(new QLabel(u"Ideal energifördelning följer normerna \noch ändras när du byter norm."_s, this));
+    grids->addLayout(right);
+    layout->addLayout(grids);
+
+    auto* split = new QGroupBox(u"Ska dagen delas upp i måltider?"_s, this);
+    split->setObjectName(u"RadioGroup1"_s);
+    auto* splitLayout = new QHBoxLayout(split);
+    m_yes = new QRadioButton(u"Ja"_s, split);
+    m_yes->setObjectName(u"RadioJa"_s);
+    m_no = new QRadioButton(u"Nej"_s, split);
+    m_no->setObjectName(u"RadioNej"_s);
+    splitLayout->addWidget(m_yes);
+    splitLayout->addWidget(m_no);
+    layout->addWidget(split);
+
+    auto* buttons = new QHBoxLayout;
+    m_apply = new QPushButton(u"Verkställ"_s, this);
+    m_apply->setObjectName(u"ButtonVerkstall"_s);
+    m_clearSearches = new QPushButton(u"Radera gamla sökningar på namn."_s, this);
+    m_clearSearches->setObjectName(u"ButtonRaderaSokningar"_s);
+    buttons->addWidget(m_apply);
+    buttons->addWidget(m_clearSearches);
+    layout->addLayout(buttons);
+
+    connect(m_stringGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!m_updating && item->column() == 1)
+            m_program.instSettings().setMealShareText(item->row(), item->text());
+    });
+    connect(m_stringGrid2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!m_updating && item->column() == 1)
+            m_program.instSettings().setIdealText(item->row(), item->text());
+    });
+    connect(m_yes, &QRadioButton::toggled, this, [this](bool on) {
+        if (!m_updating && on)
+            m_program.setSplitIntoMeals(true);
+    });
+    connect(m_no, &QRadioButton::toggled, this, [this](bool on) {
+        if (!m_updating && on)
+            m_program.setSplitIntoMeals(false);
+    });
+    connect(m_apply, &QPushButton::clicked, this, [this] { m_program.applyAndSaveSettings(); });
+    connect(m_clearSearches, &QPushButton::clicked, this, [this] { m_program.clearOldNameSearches(); });
+    showSettings();
+}
+
+void TFormInst::showSettings()
+{
+    m_updating = true;
+    const InstSettings& s = m_program.instSettings();
+    for (int r = 0; r < InstSettings::MealCount; ++r)
+        m_stringGrid1->item(r, 1)->setText(s.mealShareText(r));
+    for (int r = 0; r < InstSettings::IdealCount; ++r)
+        m_stringGrid2->item(r, 1)->setText(s.idealText(r));
+    const bool split = !m_program.registration().wholeDay;
+    m_yes->setChecked(split);
+    m_no->setChecked(!split);
+    m_updating = false;
+}
+
+void TFormInst::showEvent(QShowEvent* event)
+{
+    showSettings();
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+class Program;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+// "Inställningar": the meal shares, the ideal energy distribution and
+// whether the day is split into meals. It shows the program's settings
+// model and passes every edit to it; "Verkställ" applies and stores them.
+class TFormInst : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFormInst(Program& program, QWidget* parent = nullptr);
+
+    QTableWidget* mealGrid() const { return m_stringGrid1; }
+    QTableWidget* idealGrid() const { return m_stringGrid2; }
+    QRadioButton* yes() const { return m_yes; }
+    QRadioButton* no() const { return m_no; }
+    QPushButton* applyButton() const { return m_apply; }
+    QPushButton* clearSearchesButton() const { return m_clearSearches; }
+
+    // Shows the model's values (also the whole-day choice of a loaded registration).
+    void showSettings();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Program& m_program;
+    QTableWidget* m_stringGrid1;
+    QTableWidget* m_stringGrid2;
+    QRadioButton* m_yes;
+    QRadioButton* m_no;
+    QPushButton* m_apply;
+    QPushButton* m_clearSearches;
+    bool m_updating = false;
+};
