@@ -1,6 +1,7 @@
 #include "program/TForm1.h"
 
 #include "catalogue/FoodSearchPanel.h"
+#include "files/FileCommands.h"
 #include "program/AboutWindow.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
@@ -94,6 +95,9 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     connect(menuAction(u"Klistra in måltid"_s), &QAction::triggered, this, [&editor] { editor.pasteMeal(); });
     connect(menuAction(u"Kopiera dag"_s), &QAction::triggered, this, [&editor] { editor.copyDay(); });
     connect(menuAction(u"Klistra in dag"_s), &QAction::triggered, this, [&editor] { editor.pasteDay(); });
+
+    // Saving, opening and deleting registrations, day names and statistics.
+    m_fileCommands = new FileCommands(*this);
 }
 
 QAction* TForm1::addItem(QMenu* menu, const QString& caption)

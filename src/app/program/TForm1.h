@@ -4,6 +4,7 @@
 #include <QHash>
 
 class Program;
+class FileCommands;
 class FoodSearchPanel;
 class MealGridController;
 class MealPanel;
@@ -27,6 +28,7 @@ public:
     FoodSearchPanel* searchPanel() const { return m_searchPanel; }
     MealPanel* mealPanel() const { return m_mealPanel; }
     ResultPanel* resultPanel() const { return m_resultPanel; }
+    FileCommands* fileCommands() const { return m_fileCommands; }
     MealGridController* mealGridController() const { return m_mealGrid; }
     TFormInst* settingsWindow() const { return m_formInst; }
 
@@ -54,6 +56,7 @@ private:
     QPushButton* m_closeRecentFiles;
     QMenu* m_languageMenu = nullptr;
     QHash<QString, QAction*> m_actions;
+    FileCommands* m_fileCommands = nullptr;
     MealGridController* m_mealGrid = nullptr;
     TFormInst* m_formInst = nullptr;
 };
