@@ -157,6 +157,25 @@ bool readGridLine(const QString& line, std::array<QString, N>& cells)
     return true;
 }
 
+// The food codes of a current-layout body as they will be looked up, so
+// that they can be asked for together.
+QStringList codesOfBody(const QStringList& lines, DietFoodSource& source)
+{
+    QStringList codes;
+    const qsizetype n = lines.size();
+    for (qsizetype i = HeaderLines; i < n;) {
+        const QString& line = lines.at(i++);
+        if (line.startsWith(u'*'))
+            continue;
+        ++i; // the amount line
+        if (line == u"0"_s || line.contains(u':'))
+            continue;
+        const QString translated = source.articleCode(line);
+        codes << (translated.isEmpty() ? line : translated);
+    }
+    return codes;
+}
+
 ReadResult readCurrent(const QStringList& lines, Registration& reg, RegistrationFileState& state,
                        DietFoodSource& source)
 {
@@ -171,6 +190,7 @@ ReadResult readCurrent(const QStringList& lines, Registration& reg, Registration
     int insulinDay = -1;
     int insulinRow = 1;
     const qsizetype n = lines.size();
+    source.prefetch(currentOrder(), codesOfBody(lines, source));
     for (qsizetype i = HeaderLines; i < n;) {
         const QString& line = lines.at(i++);
         ++r;
@@ -220,6 +240,14 @@ ReadResult readCurrent(const QStringList& lines, Registration& reg, Registration
 ReadResult readOlder(const QStringList& lines, Registration& reg, DietFoodSource& source)
 {
     ReadResult result;
+    QStringList codes;
+    for (qsizetype k = 0; k + 1 < lines.size() && k < 2 * qsizetype(Registration::Days) * Registration::Meals *
+                                                         OlderRowsPerMeal;
+         k += 2) {
+        if (lines.at(k) != u"0"_s)
+            codes << lines.at(k);
+    }
+    source.prefetch(olderOrder(), codes);
     qsizetype i = 0;
     for (int d = 0; d < Registration::Days; ++d) {
         for (int m = 0; m < Registration::Meals; ++m) {
