@@ -21,7 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 double median(std::vector<double> v)
 {
@@ -55,31 +56,34 @@ struct BenchProgram {
             store.createRecipeTable(t);
         QSqlDatabase db = store.database();
         db.transaction();
-        QStringList marks;
-        for (int i = 0; i < TableLayout::FoodFieldCount; ++i)
-            marks << u"?"_s;
-        QSqlQuery q(db);
-        q.prepare(u"INSERT INTO \"livtab100\" VALUES (%1)"_s.arg(marks.join(u',')));
-        for (int f = 0; f < 2600; ++f) {
-            for (int i = 0; i < TableLayout::FoodFieldCount; ++i) {
-                QVariant v;
-                if (i == TableLayout::Kod)
-                    v = u"%1_%2"_s.arg(f % 9 + 1).arg(f);
-                else if (i == TableLayout::Livsmedel)
-                    v = u"Livsmedel nummer %1"_s.arg(f);
-                else if (i == TableLayout::Enhet || i == TableLayout::Enhet1)
-                    v = u"port"_s;
-                else if (i >= TableLayout::FirstNutrient && i <= TableLayout::LastNutrient)
-                    v = double((f * 7 + i * 13) % 500) / 10.0;
-                else if (i == TableLayout::Portionsstorlek || i == TableLayout::Port1)
-                    v = 100.0;
-                else if (i == TableLayout::Kgpris)
-                    v = u"25,50"_s;
-                q.addBindValue(v);
+        {
+            QStringList marks;
+            for (int i = 0; i < TableLayout::FoodFieldCount; ++i)
+                marks << u"?"_s;
+            QSqlQuery q(db);
+            q.prepare(u"INSERT INTO \"livtab100\" VALUES (%1)"_s.arg(marks.join(u',')));
+            for (int f = 0; f < 2600; ++f) {
+                for (int i = 0; i < TableLayout::FoodFieldCount; ++i) {
+                    QVariant v;
+                    if (i == TableLayout::Kod)
+                        v = u"%1_%2"_s.arg(f % 9 + 1).arg(f);
+                    else if (i == TableLayout::Livsmedel)
+                        v = u"Livsmedel nummer %1"_s.arg(f);
+                    else if (i == TableLayout::Enhet || i == TableLayout::Enhet1)
+                        v = u"port"_s;
+                    else if (i >= TableLayout::FirstNutrient && i <= TableLayout::LastNutrient)
+                        v = double((f * 7 + i * 13) % 500) / 10.0;
+                    else if (i == TableLayout::Portionsstorlek || i == TableLayout::Port1)
+                        v = 100.0;
+                    else if (i == TableLayout::Kgpris)
+                        v = u"25,50"_s;
+                    q.addBindValue(v);
+                }
+                q.exec();
             }
-            q.exec();
         }
         db.commit();
+        db = QSqlDatabase();
         store.close();
         QByteArray names;
         for (int n = 15; n <= 86; ++n)
@@ -155,7 +159,8 @@ void benchStatistics1000Files()
     QTemporaryDir dir;
     // A week: seven days of about 25 rows.
     for (int f = 0; f < 1000; ++f)
-        TextFile::writeLines(dir.filePath(u"reg%1.diet"_s.arg(f, 4, 10, QChar(u'0'))), b.registrationLines(7, 175, f));
+        TextFile::writeLines(dir.filePath(u"reg%1.diet"_s.arg(f, 4, 10, QChar(u'0'))),
+                             b.registrationLines(7, 175, f));
     b.program->registration().clearAll();
     StatisticsOptions o;
     o.kind = StatisticsOptions::Detail;

@@ -18,8 +18,11 @@ public:
         static const struct {
             const char16_t* table;
             const char16_t* code;
-        } foods[] = {{u"livtab100", u"1_1"}, {u"livtab2005", u"2005_1"}, {u"fabrikant", u"F1"},
-                     {u"egna", u"E1"},       {u"dabas", u"dab100"}};
+        } foods[] = {{u"livtab100", u"1_1"},
+                     {u"livtab2005", u"2005_1"},
+                     {u"fabrikant", u"F1"},
+                     {u"egna", u"E1"},
+                     {u"dabas", u"dab100"}};
         for (const QString& t : tables) {
             for (const auto& f : foods) {
                 if (t == QString::fromUtf16(f.table) && code == QString::fromUtf16(f.code)) {

@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     reg->edit(d, m, r) = MealRow();
     state->clearRegistrationTexts();
     FuzzFoodSource source;
-    const QStringList lines =
-        DietFormat::decodeLines(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QStringList lines = DietFormat::decodeLines(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
     const DietFormat::ReadResult r = DietFormat::read(lines, *reg, *state, source);
     (void)r;
     CalculationInputs in;

@@ -1,8 +1,8 @@
 // The side-file readers: the first byte chooses ".norm", ".dnamn" or a
 // tool's file (kept lines, then written back); the rest is the file.
+#include "files/DietFormat.h"
 #include "files/SideFiles.h"
 #include "files/ToolSideFiles.h"
-#include "files/DietFormat.h"
 
 #include <cstddef>
 #include <cstdint>

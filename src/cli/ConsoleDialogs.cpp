@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 void printError(const QString& text)
 {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
@@ -35,8 +36,20 @@ std::optional<QString> ConsoleDialogs::input(const QString&, const QString&, con
     return std::nullopt;
 }
 
-QString ConsoleDialogs::openFileName(const FileRequest&) { return {}; }
-QString ConsoleDialogs::saveFileName(const FileRequest&) { return {}; }
-QString ConsoleDialogs::folderName(const QString&, const QString&) { return {}; }
-bool ConsoleDialogs::openUrl(const QUrl&) { return false; }
+QString ConsoleDialogs::openFileName(const FileRequest&)
+{
+    return {};
+}
+QString ConsoleDialogs::saveFileName(const FileRequest&)
+{
+    return {};
+}
+QString ConsoleDialogs::folderName(const QString&, const QString&)
+{
+    return {};
+}
+bool ConsoleDialogs::openUrl(const QUrl&)
+{
+    return false;
+}
 void ConsoleDialogs::status(const QString&) {}

@@ -14,7 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace StatisticsCommand {
+namespace StatisticsCommand
+{
 
 QString commandName(const QStringList& arguments)
 {
@@ -32,7 +33,8 @@ QString commandName(const QStringList& arguments)
 
 } // namespace StatisticsCommand
 
-namespace {
+namespace
+{
 
 constexpr const char* Usage =
     "usage: velkora [--folder PROGRAMFOLDER] statistics DIR --kind 0|1|2|3 [--nutrients 15,16,19,...] "
@@ -154,14 +156,15 @@ int runStatisticsCommand(QStringList args)
     if (programFolder.isEmpty())
         programFolder = ProgramFolder::resolve({}, qEnvironmentVariable("VELKORA_HOME"));
     QString error;
-    if (!ProgramFolder::prepare(programFolder, ProgramFolder::findTemplate(QCoreApplication::applicationDirPath()),
-                                &error))
+    if (!ProgramFolder::prepare(programFolder,
+                                ProgramFolder::findTemplate(QCoreApplication::applicationDirPath()), &error))
         return fail(BadFolder, error);
 
     ConsoleDialogs dialogs;
     Program program(programFolder, dialogs);
     if (!program.startUp())
-        return fail(BadFolder, u"the program folder %1 cannot be used"_s.arg(QDir::toNativeSeparators(programFolder)));
+        return fail(BadFolder,
+                    u"the program folder %1 cannot be used"_s.arg(QDir::toNativeSeparators(programFolder)));
     program.completeStartUp();
     RegistrationFiles files(program);
 
@@ -178,13 +181,14 @@ int runStatisticsCommand(QStringList args)
     const StatisticsRun::Result r = run.run(folder, dietFiles, options);
     if (!r.written)
         return fail(NotWritten, u"stopped; %1 was not written"_s.arg(StatisticsRun::outputFileName()));
-    std::printf("%s\n", u"%1: %2 files, kind %3, %4 lines, %5 read with errors"_s
-                            .arg(QDir::toNativeSeparators(QDir(folder).filePath(StatisticsRun::outputFileName())))
-                            .arg(r.files)
-                            .arg(options.kind)
-                            .arg(r.lines)
-                            .arg(r.readErrors)
-                            .toLocal8Bit()
-                            .constData());
+    std::printf("%s\n",
+                u"%1: %2 files, kind %3, %4 lines, %5 read with errors"_s
+                    .arg(QDir::toNativeSeparators(QDir(folder).filePath(StatisticsRun::outputFileName())))
+                    .arg(r.files)
+                    .arg(options.kind)
+                    .arg(r.lines)
+                    .arg(r.readErrors)
+                    .toLocal8Bit()
+                    .constData());
     return Ok;
 }

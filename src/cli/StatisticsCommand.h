@@ -11,7 +11,8 @@
 // folder, 4 the run stopped without writing.
 int runStatisticsCommand(QStringList arguments);
 
-namespace StatisticsCommand {
+namespace StatisticsCommand
+{
 inline constexpr int Ok = 0;
 inline constexpr int BadOption = 2;
 inline constexpr int BadFolder = 3;

@@ -10,7 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 void copyFixture(const QString& to)
 {
@@ -45,26 +46,24 @@ private slots:
         QTest::newRow("no folder") << QStringList{u"statistics"_s, u"--kind"_s, u"1"_s} << 2;
         QTest::newRow("no kind") << QStringList{u"statistics"_s, u"{DIR}"_s} << 2;
         QTest::newRow("kind 4") << QStringList{u"statistics"_s, u"{DIR}"_s, u"--kind"_s, u"4"_s} << 2;
-        QTest::newRow("kind not a number") << QStringList{u"statistics"_s, u"{DIR}"_s, u"--kind"_s, u"x"_s} << 2;
-        QTest::newRow("unknown option") << QStringList{u"statistics"_s, u"{DIR}"_s, u"--kind"_s, u"1"_s,
-                                                      u"--fast"_s}
-                                        << 2;
-        QTest::newRow("bad nutrient") << QStringList{u"statistics"_s, u"{DIR}"_s, u"--kind"_s, u"1"_s,
-                                                     u"--nutrients"_s, u"15,99"_s}
-                                      << 2;
-        QTest::newRow("summed and per file") << QStringList{u"statistics"_s, u"{DIR}"_s, u"--kind"_s, u"3"_s,
-                                                            u"--summed"_s, u"--per-file"_s}
-                                             << 2;
-        QTest::newRow("meal sums with kind 1") << QStringList{u"statistics"_s, u"{DIR}"_s, u"--kind"_s, u"1"_s,
-                                                              u"--meal-sums-only"_s}
-                                               << 2;
-        QTest::newRow("source out of range") << QStringList{u"statistics"_s, u"{DIR}"_s, u"--kind"_s, u"3"_s,
-                                                            u"--source"_s, u"72"_s}
-                                             << 2;
-        QTest::newRow("missing folder") << QStringList{u"statistics"_s, u"{DIR}/finns-inte"_s, u"--kind"_s, u"1"_s}
-                                        << 3;
-        QTest::newRow("folder is a file") << QStringList{u"statistics"_s, u"{DIR}/a.diet"_s, u"--kind"_s, u"1"_s}
-                                          << 3;
+        QTest::newRow("kind not a number")
+            << QStringList{u"statistics"_s, u"{DIR}"_s, u"--kind"_s, u"x"_s} << 2;
+        QTest::newRow("unknown option")
+            << QStringList{u"statistics"_s, u"{DIR}"_s, u"--kind"_s, u"1"_s, u"--fast"_s} << 2;
+        QTest::newRow("bad nutrient")
+            << QStringList{u"statistics"_s, u"{DIR}"_s, u"--kind"_s, u"1"_s, u"--nutrients"_s, u"15,99"_s}
+            << 2;
+        QTest::newRow("summed and per file")
+            << QStringList{u"statistics"_s, u"{DIR}"_s, u"--kind"_s, u"3"_s, u"--summed"_s, u"--per-file"_s}
+            << 2;
+        QTest::newRow("meal sums with kind 1")
+            << QStringList{u"statistics"_s, u"{DIR}"_s, u"--kind"_s, u"1"_s, u"--meal-sums-only"_s} << 2;
+        QTest::newRow("source out of range")
+            << QStringList{u"statistics"_s, u"{DIR}"_s, u"--kind"_s, u"3"_s, u"--source"_s, u"72"_s} << 2;
+        QTest::newRow("missing folder")
+            << QStringList{u"statistics"_s, u"{DIR}/finns-inte"_s, u"--kind"_s, u"1"_s} << 3;
+        QTest::newRow("folder is a file")
+            << QStringList{u"statistics"_s, u"{DIR}/a.diet"_s, u"--kind"_s, u"1"_s} << 3;
     }
     void exitCodes()
     {
@@ -88,11 +87,12 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("expected");
         QTest::newRow("kind 1, saved selection") << QStringList{u"--kind"_s, u"1"_s} << u"kind1.skv"_s;
-        QTest::newRow("kind 0, meal sums") << QStringList{u"--kind"_s, u"0"_s, u"--meal-sums-only"_s}
-                                           << u"kind0_mealsums.skv"_s;
+        QTest::newRow("kind 0, meal sums")
+            << QStringList{u"--kind"_s, u"0"_s, u"--meal-sums-only"_s} << u"kind0_mealsums.skv"_s;
         QTest::newRow("kind 2") << QStringList{u"--kind"_s, u"2"_s} << u"kind2.skv"_s;
-        QTest::newRow("kind 3 per file") << QStringList{u"--kind"_s, u"3"_s, u"--source"_s, u"0"_s, u"--per-file"_s}
-                                         << u"kind3_weight_perfile.skv"_s;
+        QTest::newRow("kind 3 per file")
+            << QStringList{u"--kind"_s, u"3"_s, u"--source"_s, u"0"_s, u"--per-file"_s}
+            << u"kind3_weight_perfile.skv"_s;
     }
     void sameOutputAsTheWindow()
     {
@@ -103,7 +103,8 @@ private slots:
         prog.write(u"nvval.txt"_s, "15\r\n16\r\n19\r\n20\r\n");
         QTemporaryDir dir;
         copyFixture(dir.path());
-        QCOMPARE(runStatisticsCommand(QStringList{u"--folder"_s, prog.path(), u"statistics"_s, dir.path()} + options),
+        QCOMPARE(runStatisticsCommand(QStringList{u"--folder"_s, prog.path(), u"statistics"_s, dir.path()} +
+                                      options),
                  0);
         QCOMPARE(linesOf(dir.filePath(u"statistik.skv"_s)),
                  linesOf(TestFolder::testDataPath(u"statistics/"_s + expected)));
@@ -117,10 +118,11 @@ private slots:
         prog.write(u"nvval.txt"_s, "15\r\n");
         QTemporaryDir dir;
         copyFixture(dir.path());
-        QCOMPARE(runStatisticsCommand({u"--folder"_s, prog.path(), u"statistics"_s, dir.path(), u"--kind"_s, u"1"_s,
-                                       u"--nutrients"_s, u"15,16,19,20"_s}),
+        QCOMPARE(runStatisticsCommand({u"--folder"_s, prog.path(), u"statistics"_s, dir.path(), u"--kind"_s,
+                                       u"1"_s, u"--nutrients"_s, u"15,16,19,20"_s}),
                  0);
-        QCOMPARE(linesOf(dir.filePath(u"statistik.skv"_s)), linesOf(TestFolder::testDataPath(u"statistics/kind1.skv"_s)));
+        QCOMPARE(linesOf(dir.filePath(u"statistik.skv"_s)),
+                 linesOf(TestFolder::testDataPath(u"statistics/kind1.skv"_s)));
     }
 };
 

@@ -17,7 +17,8 @@
 #include <map>
 #include <memory>
 
-namespace FilesFixture {
+namespace FilesFixture
+{
 
 struct Food {
     const char16_t* code;
@@ -84,10 +85,18 @@ inline void build(const TestFolder& folder)
     const auto add = [&](const char16_t* table, const Food& f) {
         QVERIFY(insert(store, QString::fromUtf16(table), f));
     };
-    add(u"livtab100", {u"1_1", u"Mjölk", 200, u"glas", {{0, 270}, {1, 64}, {4, 3.5}, {5, 3}, {6, 5}, {43, 0.6},
-                                                          {44, 0.1}}, u"12345", u"11,50"});
-    add(u"livtab100", {u"1_2", u"Bröd", 30, u"skiva", {{0, 1000}, {1, 239}, {4, 9}, {5, 4}, {6, 45}, {43, 1.0},
-                                                          {44, 0.2}}});
+    add(u"livtab100", {u"1_1",
+                       u"Mjölk",
+                       200,
+                       u"glas",
+                       {{0, 270}, {1, 64}, {4, 3.5}, {5, 3}, {6, 5}, {43, 0.6}, {44, 0.1}},
+                       u"12345",
+                       u"11,50"});
+    add(u"livtab100", {u"1_2",
+                       u"Bröd",
+                       30,
+                       u"skiva",
+                       {{0, 1000}, {1, 239}, {4, 9}, {5, 4}, {6, 45}, {43, 1.0}, {44, 0.2}}});
     add(u"livtab100", {u"1_3", u"Smör", 5, u"tsk", {{0, 3000}, {4, 0.5}, {5, 80}, {43, 2}, {44, 0.5}}});
     add(u"livtab100", {u"1_4", u"Vatten", 200, u"glas", {{2, 100}}});
     add(u"livtab2005", {u"2005_1", u"Gammal ost", 20, u"skiva", {{0, 1500}, {4, 25}}});

@@ -17,10 +17,11 @@
 using namespace Qt::StringLiterals;
 using FilesFixture::Session;
 
-namespace {
+namespace
+{
 
-MealRow& put(Registration& reg, int d, int m, int r, const QString& code, float grams, const QString& unit = {},
-             float unitWeight = 0, const QString& time = {})
+MealRow& put(Registration& reg, int d, int m, int r, const QString& code, float grams,
+             const QString& unit = {}, float unitWeight = 0, const QString& time = {})
 {
     MealRow& row = reg.edit(d, m, r);
     row = MealRow();
@@ -98,7 +99,7 @@ private slots:
         QCOMPARE(lines.at(2), u"flera maltider"_s);
         QCOMPARE(lines.mid(3, 9), QStringList(9, u"reserv"_s));
         QCOMPARE(lines.mid(12, 7), (QStringList{u"1_1"_s, u"200.0/200@glas&07:30"_s, u"Obs: ingen frukost"_s,
-                                                 u"0.0/0@"_s, u"1_2"_s, u"35.0/13@skiva"_s, u"*0/0"_s}));
+                                                u"0.0/0@"_s, u"1_2"_s, u"35.0/13@skiva"_s, u"*0/0"_s}));
         QCOMPARE(lines.count(u"*kolhydratkvotmaltid/3/12/"_s), 1);
         QCOMPARE(lines.count(u"*kolhkvot/24/1,5/"_s), 1);
         QCOMPARE(lines.last(), u"*kolhkvot/24/1,5/"_s);
@@ -183,30 +184,30 @@ private slots:
         QTest::addColumn<float>("grams");
         QTest::addColumn<QString>("time");
         QTest::addColumn<int>("slot");
-        QTest::newRow("unit, no time") << u"1_1"_s << u"150.0/120@port"_s << u"1_1"_s << u"port"_s << 120.f
-                                       << 150.f << QString() << 96;
-        QTest::newRow("time") << u"1_1"_s << u"150.0/120@port&12:50"_s << u"1_1"_s << u"port"_s << 120.f << 150.f
-                              << u"12:50"_s << 51;
-        QTest::newRow("time with comma") << u"1_1"_s << u"150.0/120@port&8,30"_s << u"1_1"_s << u"port"_s << 120.f
-                                         << 150.f << u"8,30"_s << 34;
-        QTest::newRow("grams only: table unit") << u"1_2"_s << u"60"_s << u"1_2"_s << u"skiva"_s << 30.f << 60.f
-                                                << QString() << 96;
-        QTest::newRow("empty unit fields: table unit") << u"1_2"_s << u"60.0/@"_s << u"1_2"_s << u"skiva"_s
-                                                       << 30.f << 60.f << QString() << 96;
-        QTest::newRow("article number") << u"12345"_s << u"100.0/0@"_s << u"1_1"_s << u"glas"_s << 0.f << 100.f
-                                        << QString() << 96;
-        QTest::newRow("older national table") << u"2005_1"_s << u"40.0/25@bit"_s << u"2005_1"_s << u"bit"_s
-                                              << 25.f << 40.f << QString() << 96;
-        QTest::newRow("manufacturer: table unit") << u"F1"_s << u"60.0/99@påse"_s << u"F1"_s << u"st"_s << 60.f
-                                                  << 60.f << QString() << 96;
-        QTest::newRow("dabas: table unit") << u"dab100"_s << u"60.0/99@påse&10:00"_s << u"dab100"_s << u"burk"_s
-                                           << 150.f << 60.f << u"10:00"_s << 40;
-        QTest::newRow("text row") << u"Lunch: ute"_s << u"2.5/3@st&11.15"_s << u"Lunch: ute"_s << u"st"_s << 3.f
-                                  << 2.5f << u"11.15"_s << 45;
-        QTest::newRow("unknown code dropped") << u"9_999"_s << u"100.0/0@"_s << QString() << QString() << 0.f
-                                              << 0.f << QString() << 96;
-        QTest::newRow("empty row code") << u"0"_s << u"100.0/0@"_s << QString() << QString() << 0.f << 0.f
-                                        << QString() << 96;
+        QTest::newRow("unit, no time")
+            << u"1_1"_s << u"150.0/120@port"_s << u"1_1"_s << u"port"_s << 120.f << 150.f << QString() << 96;
+        QTest::newRow("time") << u"1_1"_s << u"150.0/120@port&12:50"_s << u"1_1"_s << u"port"_s << 120.f
+                              << 150.f << u"12:50"_s << 51;
+        QTest::newRow("time with comma") << u"1_1"_s << u"150.0/120@port&8,30"_s << u"1_1"_s << u"port"_s
+                                         << 120.f << 150.f << u"8,30"_s << 34;
+        QTest::newRow("grams only: table unit")
+            << u"1_2"_s << u"60"_s << u"1_2"_s << u"skiva"_s << 30.f << 60.f << QString() << 96;
+        QTest::newRow("empty unit fields: table unit")
+            << u"1_2"_s << u"60.0/@"_s << u"1_2"_s << u"skiva"_s << 30.f << 60.f << QString() << 96;
+        QTest::newRow("article number")
+            << u"12345"_s << u"100.0/0@"_s << u"1_1"_s << u"glas"_s << 0.f << 100.f << QString() << 96;
+        QTest::newRow("older national table")
+            << u"2005_1"_s << u"40.0/25@bit"_s << u"2005_1"_s << u"bit"_s << 25.f << 40.f << QString() << 96;
+        QTest::newRow("manufacturer: table unit")
+            << u"F1"_s << u"60.0/99@påse"_s << u"F1"_s << u"st"_s << 60.f << 60.f << QString() << 96;
+        QTest::newRow("dabas: table unit") << u"dab100"_s << u"60.0/99@påse&10:00"_s << u"dab100"_s
+                                           << u"burk"_s << 150.f << 60.f << u"10:00"_s << 40;
+        QTest::newRow("text row") << u"Lunch: ute"_s << u"2.5/3@st&11.15"_s << u"Lunch: ute"_s << u"st"_s
+                                  << 3.f << 2.5f << u"11.15"_s << 45;
+        QTest::newRow("unknown code dropped")
+            << u"9_999"_s << u"100.0/0@"_s << QString() << QString() << 0.f << 0.f << QString() << 96;
+        QTest::newRow("empty row code")
+            << u"0"_s << u"100.0/0@"_s << QString() << QString() << 0.f << 0.f << QString() << 96;
     }
     void decodeRow()
     {
@@ -240,7 +241,8 @@ private slots:
         for (int i = 0; i < 250; ++i)
             meal << u"1_2"_s << u"10.0/30@skiva"_s;
         // After the last meal end, a further block of three rows and an end.
-        const QStringList tail{u"1_1"_s, u"1.0/0@"_s, u"1_1"_s, u"1.0/0@"_s, u"1_1"_s, u"1.0/0@"_s, u"*21/0"_s};
+        const QStringList tail{u"1_1"_s, u"1.0/0@"_s, u"1_1"_s,  u"1.0/0@"_s,
+                               u"1_1"_s, u"1.0/0@"_s, u"*21/0"_s};
         s.folder.write(u"big.diet"_s, dietFile(meal, tail));
         s.program->fileState.handedOverFileName = s.path(u"big.diet"_s);
         QVERIFY(s.files->open());
@@ -254,7 +256,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("first line not a number") << QByteArray("abc\r\n1_1\r\n10\r\n");
-        QTest::newRow("glucose day not a number") << dietFile({u"1_1"_s, u"10.0/0@"_s}, {u"*glukos/x/07:00/5/"_s});
+        QTest::newRow("glucose day not a number")
+            << dietFile({u"1_1"_s, u"10.0/0@"_s}, {u"*glukos/x/07:00/5/"_s});
         QTest::newRow("empty file") << QByteArray();
     }
     void malformedCurrentLayout()
@@ -272,7 +275,8 @@ private slots:
     void olderLayout()
     {
         Session s;
-        s.folder.write(u"old.diet"_s, olderFile({{u"0"_s, u"0"_s}, {u"1_4"_s, u"150"_s}, {u"7_7"_s, u"10"_s}}));
+        s.folder.write(u"old.diet"_s,
+                       olderFile({{u"0"_s, u"0"_s}, {u"1_4"_s, u"150"_s}, {u"7_7"_s, u"10"_s}}));
         // The first line is "0": read as the older layout.
         s.folder.write(u"old2.diet"_s, olderFile({{u"0"_s, u"0"_s}}));
         QByteArray slotZero = olderFile({{u"0"_s, u"0"_s}});
@@ -282,8 +286,7 @@ private slots:
         QCOMPARE(s.reg().at(0, 0, 1).grams, 150.0f);
         QCOMPARE(s.reg().at(0, 0, 1).nutrients[0], 0.0f); // empty field: 0 here, not missing
         QCOMPARE(s.reg().at(0, 0, 1).unit.toString(), u"glas"_s);
-        QCOMPARE(s.dialogs.messages,
-                 QStringList{u"dag=1 maltid=1 rad=3 Livsmedel med nr 7_7 finns ej."_s});
+        QCOMPARE(s.dialogs.messages, QStringList{u"dag=1 maltid=1 rad=3 Livsmedel med nr 7_7 finns ej."_s});
         QCOMPARE(s.program->fileState.windowTitle, s.path(u"old.diet"_s) + u"   "_s + s.program->normCaption);
     }
 
@@ -489,7 +492,8 @@ private slots:
         QCOMPARE(s.dialogs.fileRequests[0].folder, s.path(u"reg"_s));
         QVERIFY(QFile::exists(s.path(u"kalle.diet"_s)));
         QCOMPARE(used, QStringList{s.path(u"kalle.diet"_s)});
-        QCOMPARE(s.program->fileState.windowTitle, s.path(u"kalle.diet"_s) + u"   "_s + s.program->normCaption);
+        QCOMPARE(s.program->fileState.windowTitle,
+                 s.path(u"kalle.diet"_s) + u"   "_s + s.program->normCaption);
 
         // Cancelled: nothing written, nothing used.
         QVERIFY(!s.files->save());

@@ -11,7 +11,8 @@
 using namespace Qt::StringLiterals;
 using FilesFixture::Session;
 
-namespace {
+namespace
+{
 
 // Copies the fixture registrations into a fresh folder.
 void copyFixture(const QString& to, const QStringList& names = {u"a.diet"_s, u"a.dnamn"_s, u"b.diet"_s})
@@ -54,10 +55,13 @@ private slots:
         QTest::newRow("detail, meal sums only") << 0 << true << true << 4 << u"kind0_mealsums.skv"_s;
         QTest::newRow("day sums") << 1 << false << true << 4 << u"kind1.skv"_s;
         QTest::newRow("day averages") << 2 << false << true << 4 << u"kind2.skv"_s;
-        QTest::newRow("sources of protein, summed") << 3 << false << true << 4 << u"kind3_protein_summed.skv"_s;
-        QTest::newRow("sources of protein, per file") << 3 << false << false << 4 << u"kind3_protein_perfile.skv"_s;
+        QTest::newRow("sources of protein, summed")
+            << 3 << false << true << 4 << u"kind3_protein_summed.skv"_s;
+        QTest::newRow("sources of protein, per file")
+            << 3 << false << false << 4 << u"kind3_protein_perfile.skv"_s;
         QTest::newRow("sources by weight, summed") << 3 << false << true << 0 << u"kind3_weight_summed.skv"_s;
-        QTest::newRow("sources by weight, per file") << 3 << false << false << 0 << u"kind3_weight_perfile.skv"_s;
+        QTest::newRow("sources by weight, per file")
+            << 3 << false << false << 0 << u"kind3_weight_perfile.skv"_s;
     }
     void kinds()
     {
@@ -76,7 +80,9 @@ private slots:
         o.sourceItem = item;
         StatisticsRun run(*s.program, *s.files);
         QStringList progress;
-        run.onProgress = [&](int i, int n, const QString& f) { progress << u"%1/%2 %3"_s.arg(i).arg(n).arg(f); };
+        run.onProgress = [&](int i, int n, const QString& f) {
+            progress << u"%1/%2 %3"_s.arg(i).arg(n).arg(f);
+        };
         const StatisticsRun::Result r = run.run(dir.path(), StatisticsRun::dietFiles(dir.path()), o);
         QVERIFY(r.written);
         QCOMPARE(progress, (QStringList{u"0/2 a.diet"_s, u"1/2 b.diet"_s}));
@@ -202,7 +208,8 @@ private slots:
         StatisticsRun run(*s.program, *s.files);
         QVERIFY(run.run(dir.path(), {u"s.diet"_s}, o).written);
         QCOMPARE(linesOf(dir.filePath(u"statistik.skv"_s)),
-                 (QStringList{u"gram;gram;livsmedel"_s, u"      60;60;1_2;Bröd"_s, u"      50;50;Bröd: eget;Bröd: eget"_s}));
+                 (QStringList{u"gram;gram;livsmedel"_s, u"      60;60;1_2;Bröd"_s,
+                              u"      50;50;Bröd: eget;Bröd: eget"_s}));
     }
 };
 

@@ -21,12 +21,14 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const char16_t* const Instructions =
     u"1. Samla de registreringar som ska ingå i en mapp, t.ex. c:\\velkora\\statistik.\n"
     u"2. Markera mappen till vänster; dess registreringar visas till höger.\n"
-    u"3. Markera näringsämnena i fönstret för näringsämnen och tryck OK där (behövs inte för näringskällor).\n"
+    u"3. Markera näringsämnena i fönstret för näringsämnen och tryck OK där (behövs inte för "
+    u"näringskällor).\n"
     u"4. Välj typ av statistik.\n"
     u"5. Tryck på Skapa statistikfil.\n"
     u"6. Resultatet är den semikolonseparerade filen statistik.skv i registreringarnas mapp. Den kan läsas "
@@ -69,7 +71,8 @@ TFormStatistik::TFormStatistik(Program& program, RegistrationFiles& files, QWidg
     auto* groupLayout = new QVBoxLayout(group);
     m_kinds = new QButtonGroup(this);
     const QStringList kinds = {u"Näringsvärden i detalj"_s, u"Näringsvärden summerat per dag"_s,
-                               u"Dagsmedelvärden"_s, u"Näringskällor (Vilka livsmedel näringen kommer ifrån)"_s};
+                               u"Dagsmedelvärden"_s,
+                               u"Näringskällor (Vilka livsmedel näringen kommer ifrån)"_s};
     for (int i = 0; i < kinds.size(); ++i) {
         auto* b = new QRadioButton(kinds.at(i), group);
         b->setObjectName(u"rgrupp2_%1"_s.arg(i));
@@ -80,8 +83,9 @@ TFormStatistik::TFormStatistik(Program& program, RegistrationFiles& files, QWidg
     connect(m_kinds, &QButtonGroup::idClicked, this, [this](int id) {
         chooseKind(id);
         if (id == StatisticsOptions::Sources)
-            m_program.dialogs().message(u"I den röda rutan markerar du vilket näringsämne du vill räkna på. Klicka "
-                                        "sedan på Skapa Statistikfil"_s);
+            m_program.dialogs().message(
+                u"I den röda rutan markerar du vilket näringsämne du vill räkna på. Klicka "
+                "sedan på Skapa Statistikfil"_s);
     });
     layout->addWidget(group, 2, 0);
 
@@ -122,7 +126,10 @@ void TFormStatistik::chooseKind(int kind)
     m_nutrientList->setVisible(kind == StatisticsOptions::Sources);
 }
 
-int TFormStatistik::kind() const { return m_kinds->checkedId(); }
+int TFormStatistik::kind() const
+{
+    return m_kinds->checkedId();
+}
 
 void TFormStatistik::createFile()
 {

@@ -8,7 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 // An empty field is no value, anything else a number: the rule of the food
 // records, read here by position without building a record per row.

@@ -51,6 +51,13 @@ public:
     QString articleCode(const QString& text) override;
     std::optional<FoundFood> find(const QStringList& tables, const QString& code) override;
     void prefetch(const QStringList& tables, const QStringList& codes) override;
+    // Forgets the article numbers read, so that the next file sees the
+    // national table as it is now (a statistics run reads them once).
+    void refresh()
+    {
+        m_articles.clear();
+        m_articlesRead = false;
+    }
 
 private:
     QSqlQuery* queryFor(const QString& table, bool group);

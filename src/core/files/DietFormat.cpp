@@ -10,8 +10,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace DietFormat {
-namespace {
+namespace DietFormat
+{
+namespace
+{
 
 constexpr int HeaderLines = 12;
 
@@ -145,8 +147,7 @@ bool readCurveLine(const QString& line, std::array<RegistrationFileState::DayCur
     return true;
 }
 
-template <std::size_t N>
-bool readGridLine(const QString& line, std::array<QString, N>& cells)
+template <std::size_t N> bool readGridLine(const QString& line, std::array<QString, N>& cells)
 {
     const QStringList f = line.split(u'/');
     int n = 0;
@@ -241,8 +242,8 @@ ReadResult readOlder(const QStringList& lines, Registration& reg, DietFoodSource
 {
     ReadResult result;
     QStringList codes;
-    for (qsizetype k = 0; k + 1 < lines.size() && k < 2 * qsizetype(Registration::Days) * Registration::Meals *
-                                                         OlderRowsPerMeal;
+    for (qsizetype k = 0; k + 1 < lines.size() &&
+                          k < 2 * qsizetype(Registration::Days) * Registration::Meals * OlderRowsPerMeal;
          k += 2) {
         if (lines.at(k) != u"0"_s)
             codes << lines.at(k);
@@ -263,10 +264,11 @@ ReadResult readOlder(const QStringList& lines, Registration& reg, DietFoodSource
                     continue;
                 const std::optional<FoundFood> found = source.find(olderOrder(), code);
                 if (!found) {
-                    result.unknownCodes.append(u"dag=%1 maltid=%2 rad=%3 Livsmedel med nr %4 finns ej."_s.arg(d + 1)
-                                                   .arg(m + 1)
-                                                   .arg(r + 1)
-                                                   .arg(code));
+                    result.unknownCodes.append(
+                        u"dag=%1 maltid=%2 rad=%3 Livsmedel med nr %4 finns ej."_s.arg(d + 1)
+                            .arg(m + 1)
+                            .arg(r + 1)
+                            .arg(code));
                     continue;
                 }
                 const FoodRecord& f = found->record;
@@ -292,7 +294,8 @@ ReadResult readOlder(const QStringList& lines, Registration& reg, DietFoodSource
 QString amountLine(const MealRow& row)
 {
     QString line = NumberFormat::fixed(double(row.grams), 1) + u'/' +
-                   QString::number(NumberFormat::rounded(double(row.unitWeight))) + u'@' + row.unit.toString();
+                   QString::number(NumberFormat::rounded(double(row.unitWeight))) + u'@' +
+                   row.unit.toString();
     if (!row.timeText.isEmpty())
         line += u'&' + row.timeText.toString();
     return line;
@@ -341,7 +344,8 @@ QStringList write(const Registration& reg, const RegistrationFileState& state, c
     return out;
 }
 
-ReadResult read(const QStringList& lines, Registration& reg, RegistrationFileState& state, DietFoodSource& source)
+ReadResult read(const QStringList& lines, Registration& reg, RegistrationFileState& state,
+                DietFoodSource& source)
 {
     int mark = 0;
     if (lines.isEmpty() || !readInteger(lines.first(), mark))

@@ -12,7 +12,8 @@ class Registration;
 // line and an amount line, a meal end line per meal, then the glucose,
 // insulin and carbohydrate lines. An older fixed layout without a header
 // (first line 0) is read but never written.
-namespace DietFormat {
+namespace DietFormat
+{
 
 inline constexpr int FormatMark = 199;
 inline constexpr int OlderRowsPerMeal = 30;

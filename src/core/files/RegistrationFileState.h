@@ -18,8 +18,8 @@ struct DayCurveRow {
 // that a file read and saved again keeps every line, whether or not the
 // windows that edit these texts have been opened.
 struct RegistrationFileState {
-    static constexpr int CurveRows = 20;     // glucose and insulin rows per day
-    static constexpr int CarbRatioRows = 11; // meal dose grid: title row, nine meals, whole day
+    static constexpr int CurveRows = 20;      // glucose and insulin rows per day
+    static constexpr int CarbRatioRows = 11;  // meal dose grid: title row, nine meals, whole day
     static constexpr int CarbFactorRows = 25; // factor grid: title row, hours 0-23
     static constexpr int CellLength = 8;
 

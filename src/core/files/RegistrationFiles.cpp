@@ -14,9 +14,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
-QString today() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+QString today()
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
 
 // Side files that "Radera beräkningar" removes with a registration. Besides
 // the information text, the norm and the activity, own-norm and Harris
@@ -24,7 +28,7 @@ QString today() { return QLocale::system().toString(QDate::currentDate(), QLocal
 // they would be read into a later registration saved under the same name.
 const QStringList& deletedExtensions()
 {
-    static const QStringList t = {u".txt"_s,   u".norm"_s, u".akt"_s,  u".enorm"_s,  u".harris"_s,
+    static const QStringList t = {u".txt"_s,   u".norm"_s, u".akt"_s,   u".enorm"_s,  u".harris"_s,
                                   u".dnamn"_s, u".pers"_s, u".kropp"_s, u".ketogen"_s};
     return t;
 }
@@ -36,7 +40,10 @@ RegistrationFiles::RegistrationFiles(Program& program) : m_program(program)
     m_program.onSaveRegistration = [this] { return save(); };
 }
 
-RegistrationFiles::~RegistrationFiles() = default;
+RegistrationFiles::~RegistrationFiles()
+{
+    m_program.onSaveRegistration = nullptr;
+}
 
 TableFoodSource& RegistrationFiles::foodSource()
 {
@@ -61,7 +68,8 @@ bool RegistrationFiles::save()
     RegistrationFileState& state = m_program.fileState;
     QString chosen = state.handedOverFileName;
     if (chosen.isEmpty()) {
-        chosen = dialogs.saveFileName({u"Save registration"_s, dietFilter(), registrationFolder(), QString()});
+        chosen =
+            dialogs.saveFileName({u"Save registration"_s, dietFilter(), registrationFolder(), QString()});
         if (chosen.isEmpty())
             return false;
     }
@@ -94,8 +102,8 @@ bool RegistrationFiles::save()
 
     // The side files are written in their own guarded steps, also when the
     // rows could not be.
-    if (state.dayNamesConfirmed &&
-        !TextFile::writeLines(SideFiles::withExtension(name, u".dnamn"_s), SideFiles::writeDayNames(reg.dayNames)))
+    if (state.dayNamesConfirmed && !TextFile::writeLines(SideFiles::withExtension(name, u".dnamn"_s),
+                                                         SideFiles::writeDayNames(reg.dayNames)))
         dialogs.message(u"Kan ej spara dagsnamnen."_s);
 
     const SideFiles::NormFile norm{m_program.normKind, m_program.normCaption, m_program.normActive};
@@ -231,7 +239,8 @@ bool RegistrationFiles::open()
     Dialogs& dialogs = m_program.dialogs();
     QString chosen = state.handedOverFileName;
     if (chosen.isEmpty())
-        chosen = dialogs.openFileName({u"Open registration"_s, dietFilter(), registrationFolder(), QString()});
+        chosen =
+            dialogs.openFileName({u"Open registration"_s, dietFilter(), registrationFolder(), QString()});
     if (chosen.isEmpty()) {
         finishOpening();
         return false;
@@ -245,6 +254,8 @@ bool RegistrationFiles::open()
         return false;
     }
 
+    // The tables may have been edited since the last file was read.
+    foodSource().refresh();
     const DietFormat::ReadResult r = readDiet(name);
     if (r.status == DietFormat::ReadResult::Status::OlderLayout) {
         for (const QString& m : r.unknownCodes)
@@ -266,9 +277,9 @@ bool RegistrationFiles::open()
         m_program.recalculateAll();
     }
     if (r.droppedRows > 0)
-        dialogs.message(
-            u"%1 rader i filen fick inte plats i beräkningen (högst 199 rader per måltid och 21 dagar) och har "
-            "utelämnats."_s.arg(r.droppedRows));
+        dialogs.message(u"%1 rader i filen fick inte plats i beräkningen (högst 199 rader per måltid och 21 "
+                        u"dagar) och har "
+                        "utelämnats."_s.arg(r.droppedRows));
     finishOpening();
     return r.status == DietFormat::ReadResult::Status::Ok;
 }
@@ -280,13 +291,14 @@ void RegistrationFiles::replaceAll(int row, const QString& listText, const QStri
     const bool rowShown = row >= Registration::FirstRow && row <= Registration::LastRow &&
                           !reg.current(row).name.isEmpty() && reg.current(row).inUse();
     if (!rowShown || foodListLine.isEmpty()) {
-        dialogs.message(u"Markera både vilken rad som ska bytas och vilket livsmedel som ska ersätta raden innan "
-                        "du klickar på \"Byt alla\""_s);
+        dialogs.message(
+            u"Markera både vilken rad som ska bytas och vilket livsmedel som ska ersätta raden innan "
+            "du klickar på \"Byt alla\""_s);
         return;
     }
-    if (dialogs.askYesNoCancel(u"In a meal, mark the fooditem you want to change, i.e. Orange. Find the fooditem "
-                               "that is to replace orange, i.e. apple and mark it. Done this?"_s) !=
-        Dialogs::Answer::Yes)
+    if (dialogs.askYesNoCancel(
+            u"In a meal, mark the fooditem you want to change, i.e. Orange. Find the fooditem "
+            "that is to replace orange, i.e. apple and mark it. Done this?"_s) != Dialogs::Answer::Yes)
         return;
     const QString gridName = reg.current(row).name.toString();
     if (dialogs.askYesNo(u"Want to change all \"%1\"   to   \"%2\""_s.arg(gridName, listText)) !=
@@ -339,6 +351,7 @@ void RegistrationFiles::deleteRegistrations()
             if (QFile::exists(side))
                 QFile::remove(side);
         }
-        dialogs.message(SideFiles::withExtension(QDir::toNativeSeparators(name), u".diet"_s) + u" borttagen"_s);
+        dialogs.message(SideFiles::withExtension(QDir::toNativeSeparators(name), u".diet"_s) +
+                        u" borttagen"_s);
     }
 }

@@ -7,9 +7,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace SideFiles {
+namespace SideFiles
+{
 
-namespace {
+namespace
+{
 constexpr int NormReservedLines = 10;
 }
 

@@ -9,7 +9,8 @@
 
 // The small side files of a registration: the day names (".dnamn") and the
 // norm it was compared with (".norm").
-namespace SideFiles {
+namespace SideFiles
+{
 
 // A file name with its extension replaced ("a/kalle.diet", ".norm" gives
 // "a/kalle.norm"; a name without extension gets one).

@@ -1,6 +1,7 @@
 #include "files/StatisticsRun.h"
 
 #include "catalogue/NutrientList.h"
+#include "files/DietFoodSource.h"
 #include "files/RegistrationFiles.h"
 #include "files/SideFiles.h"
 #include "program/Dialogs.h"
@@ -16,13 +17,17 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 constexpr float SumThreshold = 0.1f; // kJ: a meal or day with less counts as empty
 
 // The twelve values after the nutrients of kind 2: one decimal, a comma,
 // and tiny values as 0.
-QString shareText(double v) { return NumberFormat::fixedComma(v < 0.0001 ? 0.0 : v, 1); }
+QString shareText(double v)
+{
+    return NumberFormat::fixedComma(v < 0.0001 ? 0.0 : v, 1);
+}
 
 double omega3(const MealTotals::Values& v)
 {
@@ -44,7 +49,9 @@ double omega6(const MealTotals::Values& v)
 
 } // namespace
 
-StatisticsRun::StatisticsRun(Program& program, RegistrationFiles& files) : m_program(program), m_files(files) {}
+StatisticsRun::StatisticsRun(Program& program, RegistrationFiles& files) : m_program(program), m_files(files)
+{
+}
 
 QStringList StatisticsRun::sourceItems(const NutrientList& nutrients)
 {
@@ -91,7 +98,8 @@ QString StatisticsRun::mealName(int meal) const
 
 QString StatisticsRun::value(int nutrient, float v) const
 {
-    return NumberFormat::fixedComma(v < 0 ? 0.0 : double(v), m_program.nutrients().byIndex(nutrient).decimals);
+    return NumberFormat::fixedComma(v < 0 ? 0.0 : double(v),
+                                    m_program.nutrients().byIndex(nutrient).decimals);
 }
 
 void StatisticsRun::addDetailLines(const QString& file, const StatisticsOptions& o, QStringList& out) const
@@ -109,7 +117,8 @@ void StatisticsRun::addDetailLines(const QString& file, const StatisticsOptions&
                     if (!row.inUse())
                         continue;
                     QString line = file + u';' + day + u';' + meal + u';' + row.code.toString() + u';' +
-                                   row.name.toString() + u';' + NumberFormat::fixed(double(row.grams), 0) + u';';
+                                   row.name.toString() + u';' + NumberFormat::fixed(double(row.grams), 0) +
+                                   u';';
                     for (int j = 0; j < Nutrient::Count; ++j) {
                         if (o.selected[std::size_t(j)])
                             line += value(j, row.nutrients[std::size_t(j)] * row.grams / 100.0f) + u';';
@@ -247,6 +256,7 @@ StatisticsRun::Result StatisticsRun::run(const QString& folder, const QStringLis
     Dialogs& dialogs = m_program.dialogs();
     Registration& reg = m_program.registration();
 
+    m_files.foodSource().refresh();
     QStringList out;
     m_sources.clear();
     m_sourceIndex.clear();
@@ -299,8 +309,9 @@ StatisticsRun::Result StatisticsRun::run(const QString& folder, const QStringLis
         case StatisticsOptions::DayAverages:
             if (i == 0) {
                 out.clear();
-                QString header = o.kind == StatisticsOptions::Detail ? u"Identitet;Dag;Måltid;kod;livsmedel;gram;"_s
-                                                                     : u"Identitet;DAG;"_s;
+                QString header = o.kind == StatisticsOptions::Detail
+                                     ? u"Identitet;Dag;Måltid;kod;livsmedel;gram;"_s
+                                     : u"Identitet;DAG;"_s;
                 for (int j = 0; j < Nutrient::Count; ++j) {
                     if (o.selected[std::size_t(j)])
                         header += m_program.nutrients().byIndex(j).shortName + u';';

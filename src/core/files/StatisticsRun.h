@@ -2,11 +2,11 @@
 
 #include "catalogue/Nutrients.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
-#include <QHash>
 #include <vector>
 
 class Program;
@@ -54,8 +54,8 @@ public:
 
     struct Result {
         bool written = false;
-        int files = 0;     // files in the folder
-        int lines = 0;     // lines written
+        int files = 0;      // files in the folder
+        int lines = 0;      // lines written
         int readErrors = 0; // files read with errors and still counted
         QString completion; // "Statistics for N files are stored in the file STATISTIK.SKV"
     };
