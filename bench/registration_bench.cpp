@@ -20,7 +20,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 double median(std::vector<double> v)
 {
@@ -43,7 +44,8 @@ MealRow benchRow(int seed)
     r.unitWeight = 40;
     r.timeSlot = seed % 97;
     for (int j = 0; j < Nutrient::Count; ++j)
-        r.nutrients[std::size_t(j)] = (seed + j) % 23 == 0 ? MissingValue : float((seed * 7 + j * 13) % 500) / 10.0f;
+        r.nutrients[std::size_t(j)] =
+            (seed + j) % 23 == 0 ? MissingValue : float((seed * 7 + j * 13) % 500) / 10.0f;
     return r;
 }
 

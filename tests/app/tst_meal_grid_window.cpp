@@ -20,7 +20,8 @@
 using namespace Qt::StringLiterals;
 using namespace Nutrient;
 
-namespace {
+namespace
+{
 
 bool fillFoods(TableStore& s)
 {
@@ -126,7 +127,8 @@ private slots:
     void gridKeys()
     {
         listFood(u"Mjölk"_s, u"1_5"_s, u"200"_s, u"glas"_s);
-        m_window->mealGridController()->addCatalogueItem(foodList()->currentItem()->data(Qt::UserRole).toString());
+        m_window->mealGridController()->addCatalogueItem(
+            foodList()->currentItem()->data(Qt::UserRole).toString());
         grid()->setFocus();
         grid()->setCurrentCell(0, 0);
         QTest::keyClick(grid(), Qt::Key_Return);
@@ -155,7 +157,8 @@ private slots:
     void unitListAndDrop()
     {
         listFood(u"Bröd"_s, u"1_234"_s, u"40"_s, u"skiva"_s);
-        m_window->mealGridController()->addCatalogueItem(foodList()->currentItem()->data(Qt::UserRole).toString());
+        m_window->mealGridController()->addCatalogueItem(
+            foodList()->currentItem()->data(Qt::UserRole).toString());
         const QRect cell = grid()->visualItemRect(grid()->item(0, 0));
         QTest::mouseClick(grid()->viewport(), Qt::RightButton, {}, cell.center());
         auto* list = m_window->findChild<QListWidget*>(u"ListBoxVikter"_s);

@@ -61,8 +61,7 @@ inline bool insertFood(TableStore& store, const QString& table, const FixtureFoo
 
 // The template folder with its database replaced by an empty one holding
 // every food and recipe table; `fill` adds the records.
-template <typename Fill>
-inline bool makeFixtureDatabase(const TestFolder& folder, Fill fill)
+template <typename Fill> inline bool makeFixtureDatabase(const TestFolder& folder, Fill fill)
 {
     TableStore store;
     if (!store.create(folder.filePath(QString::fromLatin1(TableStore::DatabaseFileName))))

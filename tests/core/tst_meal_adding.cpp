@@ -13,23 +13,32 @@
 using namespace Qt::StringLiterals;
 using namespace Nutrient;
 
-namespace {
+namespace
+{
 
 bool fillFoods(TableStore& s)
 {
-    FixtureFood bread{u"1_234"_s, u"Bröd"_s, 40.0, u"skiva"_s, {{EnergyKj, 1000}, {Protein, 8}}, u"32,50"_s, 5.0,
-                      {}, u"fullkorn"_s};
+    FixtureFood bread{u"1_234"_s, u"Bröd"_s, 40.0, u"skiva"_s,   {{EnergyKj, 1000}, {Protein, 8}},
+                      u"32,50"_s, 5.0,       {},   u"fullkorn"_s};
     bread.units[0] = {u"skiva"_s, 40};
     bread.units[1] = {u"dl"_s, 30};
     FixtureFood milk{u"1_5"_s, u"Mjölk"_s, 200.0, u"glas"_s, {{EnergyKj, 270}, {Protein, 3.5}}};
     FixtureFood vitamin{u"F1"_s, u"Vitaminer"_s, 1.0, u"dagsdos"_s, {{Protein, 0}}};
     FixtureFood own{u"egna12"_s, u"Egen gröt"_s, 250.0, u"port"_s, {{EnergyKj, 300}}};
     FixtureFood old{u"9_999"_s, u"Gammal ost"_s, 20.0, u"skiva"_s, {{Protein, 27}}};
-    RecipeRecord pannkakor{u"Pannkakor"_s, u"Efterrätt"_s, {},
+    RecipeRecord pannkakor{u"Pannkakor"_s,
+                           u"Efterrätt"_s,
+                           {},
                            u"1_234!200/40@skiva;1_5!400;Vispa:!0/0@;okand!50;egna12!30/10@msk;0!0/0@port;"_s,
-                           u"Vispa ihop."_s, 2, u"x1"_s, u"x2"_s, {}, {}};
+                           u"Vispa ihop."_s,
+                           2,
+                           u"x1"_s,
+                           u"x2"_s,
+                           {},
+                           {}};
     RecipeRecord tom{u"Tom"_s, {}, {}, QString::fromUtf16(Kodgram::Terminator), {}, 1, {}, {}, {}, {}};
-    RecipeRecord tre{u"Tre rader"_s, {}, {}, u"1_5!100;1_5!100;1_5!100;0!0/0@port;"_s, {}, {}, {}, {}, {}, {}};
+    RecipeRecord tre{
+        u"Tre rader"_s, {}, {}, u"1_5!100;1_5!100;1_5!100;0!0/0@port;"_s, {}, {}, {}, {}, {}, {}};
     RecipeRecord gammal{u"Gammal"_s, {}, {}, u"9_999!40"_s, {}, 0, {}, {}, {}, {}}; // no terminator
     return insertFood(s, u"livtab100"_s, bread) && insertFood(s, u"livtab100"_s, milk) &&
            insertFood(s, u"fabrikant"_s, vitamin) && insertFood(s, u"egna"_s, own) &&
@@ -47,7 +56,10 @@ QString recipeCode(const Program& p, const QString& title)
     return {};
 }
 
-QString line(const QString& name, const QString& code) { return name + u'{' + code + u"}1@port"_s; }
+QString line(const QString& name, const QString& code)
+{
+    return name + u'{' + code + u"}1@port"_s;
+}
 
 } // namespace
 
@@ -122,7 +134,8 @@ private slots:
         QCOMPARE(reg().rowsInUse(0, 0), 0);
         m_dialogs->clear();
         QVERIFY(m_program->addCatalogueItemToMeal(line(u"Vitaminer"_s, u"F1"_s)));
-        QCOMPARE(m_dialogs->messages, QStringList{u"100 i gramkolumnen motsvarar en dagsdos, 50 en halvdagsdos osv."_s});
+        QCOMPARE(m_dialogs->messages,
+                 QStringList{u"100 i gramkolumnen motsvarar en dagsdos, 50 en halvdagsdos osv."_s});
         QCOMPARE(reg().current(1).grams, 1.0f);
         // Own foods are found after the manufacturers; a heading line is no food.
         QVERIFY(m_program->addCatalogueItemToMeal(line(u"Egen gröt"_s, u"egna12"_s)));
@@ -170,8 +183,10 @@ private slots:
         QTest::addColumn<int>("markerAnswer");
         QTest::addColumn<float>("breadGrams");
         QTest::addColumn<int>("firstIngredientRow");
-        QTest::newRow("divided, with markers") << int(Dialogs::Answer::Yes) << int(Dialogs::Answer::Yes) << 100.0f << 2;
-        QTest::newRow("as stored, no markers") << int(Dialogs::Answer::No) << int(Dialogs::Answer::No) << 200.0f << 1;
+        QTest::newRow("divided, with markers")
+            << int(Dialogs::Answer::Yes) << int(Dialogs::Answer::Yes) << 100.0f << 2;
+        QTest::newRow("as stored, no markers")
+            << int(Dialogs::Answer::No) << int(Dialogs::Answer::No) << 200.0f << 1;
     }
     void recipeWithPortionsAndMarkers()
     {
@@ -183,7 +198,8 @@ private slots:
         const QString code = recipeCode(*m_program, u"Pannkakor"_s);
         QVERIFY(code.startsWith(u"receptallm"_s));
         QVERIFY(m_program->addCatalogueItemToMeal(line(u"Pannkakor"_s, code)));
-        QCOMPARE(m_dialogs->questions.first(), u"Receptet är på 2   portioner. Vill du dela ner till en portion?"_s);
+        QCOMPARE(m_dialogs->questions.first(),
+                 u"Receptet är på 2   portioner. Vill du dela ner till en portion?"_s);
         QCOMPARE(m_dialogs->questions.value(1), u"Ska receptets början och slut markeras i måltiden?"_s);
         const bool markers = markerAnswer == int(Dialogs::Answer::Yes);
         const int f = firstIngredientRow;
@@ -306,7 +322,9 @@ private slots:
     void settingsAtStartUpAndWholeDay()
     {
         // Read at start-up; the shares are those the grid holds.
-        m_folder->write(u"velkora.para"_s, "10\r\n20\r\n30\r\n40\r\n0\r\n0\r\n0\r\n0\r\n0\r\n15\r\n30\r\n55\r\n12,5\r\n7,5\r\n10\r\n");
+        m_folder->write(
+            u"velkora.para"_s,
+            "10\r\n20\r\n30\r\n40\r\n0\r\n0\r\n0\r\n0\r\n0\r\n15\r\n30\r\n55\r\n12,5\r\n7,5\r\n10\r\n");
         ScriptedDialogs dialogs;
         Program program(m_folder->path(), dialogs);
         QVERIFY(program.startUp());

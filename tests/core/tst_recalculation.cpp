@@ -10,7 +10,8 @@
 using namespace Qt::StringLiterals;
 
 // Counts allocations while armed, to show that a recalculation makes none.
-namespace {
+namespace
+{
 std::atomic<bool> countAllocations{false};
 std::atomic<int> allocations{0};
 } // namespace
@@ -23,10 +24,17 @@ void* operator new(std::size_t n)
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
-namespace {
+namespace
+{
 
 using namespace Nutrient;
 
@@ -110,18 +118,18 @@ private slots:
     void totals_data()
     {
         QTest::addColumn<int>("scenario");
-        QTest::addColumn<float>("meal0");      // protein, day 0 meal 0
-        QTest::addColumn<int>("missing0");     // protein missing, day 0 meal 0
-        QTest::addColumn<float>("day0");       // protein, day 0
-        QTest::addColumn<float>("day1");       // protein, day 1
+        QTest::addColumn<float>("meal0");  // protein, day 0 meal 0
+        QTest::addColumn<int>("missing0"); // protein missing, day 0 meal 0
+        QTest::addColumn<float>("day0");   // protein, day 0
+        QTest::addColumn<float>("day1");   // protein, day 1
         QTest::addColumn<int>("counted");
-        QTest::addColumn<float>("average");    // protein, period average
-        QTest::addColumn<float>("percent0");   // protein % of norm, meal 0 of day 0
-        QTest::addColumn<float>("periodPct");  // protein % of norm, period
+        QTest::addColumn<float>("average");   // protein, period average
+        QTest::addColumn<float>("percent0");  // protein % of norm, meal 0 of day 0
+        QTest::addColumn<float>("periodPct"); // protein % of norm, period
 
         // 150 g at 8 g protein per 100 g gives 12 g in the meal, the day and the period.
-        QTest::newRow("150 g at 8 g protein") << int(ProteinRow) << 12.0f << 0 << 12.0f << 0.0f << 1 << 12.0f
-                                              << 12.0f << 12.0f;
+        QTest::newRow("150 g at 8 g protein")
+            << int(ProteinRow) << 12.0f << 0 << 12.0f << 0.0f << 1 << 12.0f << 12.0f << 12.0f;
         QTest::newRow("empty protein field counts as missing")
             << int(EmptyProteinField) << 0.0f << 2 << 0.0f << 0.0f << 1 << 0.0f << 0.0f << 0.0f;
         QTest::newRow("protein 0 is a real zero")
@@ -213,7 +221,8 @@ private slots:
         totals->recalculate(reg, in);
         // E = 1700 × 18 + 2900 × 19 = 85700
         QVERIFY(qAbs(totals->mealEnergy[0][0][EnergyShares::Alcohol] - 100.0 * 2900 * 19 / 85700) < 1e-3);
-        QVERIFY(qAbs(totals->mealEnergy[0][0][EnergyShares::Carbohydrate] - 100.0 * 1700 * 18 / 85700) < 1e-3);
+        QVERIFY(qAbs(totals->mealEnergy[0][0][EnergyShares::Carbohydrate] - 100.0 * 1700 * 18 / 85700) <
+                1e-3);
         in.alcoholFactor = 0;
         totals->recalculate(reg, in);
         QCOMPARE(totals->mealEnergy[0][0][EnergyShares::Alcohol], 0.0f);
@@ -228,8 +237,14 @@ private slots:
     {
         Registration reg;
         CalculationInputs in = defaultInputs();
-        reg.edit(0, 0, 1) = food(100, {{EnergyKj, 1000}, {Carbohydrate, 10}, {Fibre, 5}, {Fat, 10}, {Saturated, 4},
-                                       {FaC18_2, 2}, {FaC18_3, 1}, {FaC22_6, 0.5f}});
+        reg.edit(0, 0, 1) = food(100, {{EnergyKj, 1000},
+                                       {Carbohydrate, 10},
+                                       {Fibre, 5},
+                                       {Fat, 10},
+                                       {Saturated, 4},
+                                       {FaC18_2, 2},
+                                       {FaC18_3, 1},
+                                       {FaC22_6, 0.5f}});
         auto totals = std::make_unique<MealTotals>();
         totals->recalculate(reg, in);
         const double e = 1700 * 10 + 800 * 5 + 3700 * 10;

@@ -10,7 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 MealRow namedRow(const QString& name, float grams = 100, float unitWeight = 0)
 {
@@ -29,7 +30,10 @@ void fill(Registration& reg, int first, int last)
         reg.editCurrent(r) = namedRow(u"R%1"_s.arg(r));
 }
 
-QString nameAt(const Registration& reg, int row) { return reg.current(row).name.toString(); }
+QString nameAt(const Registration& reg, int row)
+{
+    return reg.current(row).name.toString();
+}
 
 } // namespace
 
@@ -317,9 +321,10 @@ private slots:
         r.units[2].weight = 120;
         r.waste = 12;
         r.extraText.set(u"siktat"_s);
-        const QStringList expected = {u"Mjöl"_s,         u" 60 g/dl"_s,    u"  9 g/msk"_s, u"  3 g/tsk"_s,
-                                      u"  3 g/tsk"_s,    u" 60 g/dl"_s,    u"  9 g/msk"_s, u"120 g/port"_s,
-                                      u" 12 % avfall"_s, u"siktat"_s,      u"Vikt avser ätlig del"_s};
+        const QStringList expected = {
+            u"Mjöl"_s,         u" 60 g/dl"_s, u"  9 g/msk"_s,           u"  3 g/tsk"_s,
+            u"  3 g/tsk"_s,    u" 60 g/dl"_s, u"  9 g/msk"_s,           u"120 g/port"_s,
+            u" 12 % avfall"_s, u"siktat"_s,   u"Vikt avser ätlig del"_s};
         QCOMPARE(UnitWeightList::lines(r, false), expected);
         QCOMPARE(UnitWeightList::lines(r, true).at(2), u"  9 g/spsk"_s);
 

@@ -91,7 +91,8 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
         m_formInst->raise();
     });
     MealEditor& editor = m_program.mealEditor();
-    connect(menuAction(u"Kopiera denna måltid"_s), &QAction::triggered, this, [&editor] { editor.copyMeal(); });
+    connect(menuAction(u"Kopiera denna måltid"_s), &QAction::triggered, this,
+            [&editor] { editor.copyMeal(); });
     connect(menuAction(u"Klistra in måltid"_s), &QAction::triggered, this, [&editor] { editor.pasteMeal(); });
     connect(menuAction(u"Kopiera dag"_s), &QAction::triggered, this, [&editor] { editor.copyDay(); });
     connect(menuAction(u"Klistra in dag"_s), &QAction::triggered, this, [&editor] { editor.pasteDay(); });

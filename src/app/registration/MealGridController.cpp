@@ -20,19 +20,23 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 // The colours of rows 1-9 in the meal view, repeated from row 10 on; the
 // chart's segments use the same order, so a row and its segment match.
 const std::array<QColor, 9>& rowColours()
 {
-    static const std::array<QColor, 9> c = {QColor(0, 0, 255),   QColor(255, 0, 0),     QColor(0, 128, 0),
-                                            QColor(255, 0, 255), QColor(128, 0, 128),   QColor(0, 255, 0),
+    static const std::array<QColor, 9> c = {QColor(0, 0, 255),     QColor(255, 0, 0),   QColor(0, 128, 0),
+                                            QColor(255, 0, 255),   QColor(128, 0, 128), QColor(0, 255, 0),
                                             QColor(128, 128, 128), QColor(0, 255, 255), QColor(0, 0, 0)};
     return c;
 }
 
-bool isLetter(const QString& text) { return !text.isEmpty() && text.at(0).unicode() > 64; }
+bool isLetter(const QString& text)
+{
+    return !text.isEmpty() && text.at(0).unicode() > 64;
+}
 
 } // namespace
 
@@ -60,8 +64,8 @@ protected:
                 const QString text = editor->text();
                 const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
                 emit closeEditor(editor, NoHint);
-                m_controller->commit(text, enter ? MealEditor::CommitKey::Enter : MealEditor::CommitKey::Arrow,
-                                     true);
+                m_controller->commit(
+                    text, enter ? MealEditor::CommitKey::Enter : MealEditor::CommitKey::Arrow, true);
                 if (!enter)
                     m_controller->moveRow(key->key() == Qt::Key_Up ? -1 : 1);
                 return true;
@@ -87,7 +91,8 @@ private:
 };
 
 MealGridController::MealGridController(Program& program, MealPanel* panel, QObject* parent)
-    : QObject(parent), m_program(program), m_panel(panel)
+    : QObject(parent), m_program(program), m_panel(panel), m_grid(panel->grid()),
+      m_viewport(m_grid->viewport())
 {
     QTableWidget* g = grid();
     g->setItemDelegate(new MealCellDelegate(this, g));
@@ -149,7 +154,8 @@ MealGridController::MealGridController(Program& program, MealPanel* panel, QObje
     });
 
     MealEditor& ed = m_program.mealEditor();
-    connect(m_panel->okButton(), &QPushButton::clicked, this, [this] { addCatalogueItem(selectedFoodListLine()); });
+    connect(m_panel->okButton(), &QPushButton::clicked, this,
+            [this] { addCatalogueItem(selectedFoodListLine()); });
     connect(m_panel->plusButton(), &QPushButton::clicked, this, [&ed] { ed.plus(); });
     connect(m_panel->minusButton(), &QPushButton::clicked, this, [&ed] { ed.minus(); });
     connect(m_panel->deleteRowButton(), &QPushButton::clicked, this, [&ed] { ed.deleteCurrentRow(); });
@@ -177,7 +183,10 @@ MealGridController::MealGridController(Program& program, MealPanel* panel, QObje
     refreshMealGrid();
 }
 
-QTableWidget* MealGridController::grid() const { return m_panel->grid(); }
+QTableWidget* MealGridController::grid() const
+{
+    return m_grid;
+}
 
 void MealGridController::setFoodList(QListWidget* foodList)
 {
@@ -225,7 +234,9 @@ void MealGridController::moveRow(int step)
 
 bool MealGridController::eventFilter(QObject* watched, QEvent* event)
 {
-    QTableWidget* g = grid();
+    // Only the pointers kept at construction are compared: this filter also
+    // sees the events of the grid's destruction, when the panel is half gone.
+    QTableWidget* g = m_grid;
     if (watched == g && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QTableWidgetItem* item = g->currentItem();
@@ -250,7 +261,7 @@ bool MealGridController::eventFilter(QObject* watched, QEvent* event)
             return false;
         }
     }
-    if (watched == g->viewport()) {
+    if (watched == m_viewport) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
@@ -294,7 +305,10 @@ void MealGridController::showUnitList(int row, const QPoint& viewportPos)
     list->raise();
 }
 
-void MealGridController::hideUnitList() { m_panel->unitWeights()->hide(); }
+void MealGridController::hideUnitList()
+{
+    m_panel->unitWeights()->hide();
+}
 
 void MealGridController::applyRowColours()
 {

@@ -64,6 +64,8 @@ private:
 
     Program& m_program;
     MealPanel* m_panel;
+    QTableWidget* m_grid;
+    QWidget* m_viewport;
     QLineEdit* m_searchBox = nullptr;
     QListWidget* m_foodList = nullptr;
     bool m_updating = false;

@@ -14,7 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 QTableWidget* makeGrid(QWidget* parent, const QString& name, const QString& header, const QStringList& labels)
 {
@@ -50,7 +51,8 @@ TFormInst::TFormInst(Program& program, QWidget* parent) : QDialog(parent), m_pro
     right->addWidget(new QLabel(u"Ideal energifördelning i %"_s, this));
     m_stringGrid2 = makeGrid(this, u"StringGrid2"_s, u"Ideal energi%"_s, InstSettings::idealLabels());
     right->addWidget(m_stringGrid2);
-    right->addWidget(new QLabel(u"Ideal energifördelning följer normerna \noch ändras när du byter norm."_s, this));
+    right->addWidget(
+        new QLabel(u"Ideal energifördelning följer normerna \noch ändras när du byter norm."_s, this));
     grids->addLayout(right);
     layout->addLayout(grids);
 

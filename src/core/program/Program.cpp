@@ -122,7 +122,10 @@ bool Program::loadNutrientNames()
     return true;
 }
 
-void Program::startNewCalculation() { clearRegistration(); }
+void Program::startNewCalculation()
+{
+    clearRegistration();
+}
 
 void Program::clearRegistration()
 {
@@ -179,16 +182,25 @@ void Program::recalculateAll()
     emit selectorsRefresh();
 }
 
-bool Program::addTypedCode(const QString& text) { return m_mealEditor->addTypedCode(text); }
+bool Program::addTypedCode(const QString& text)
+{
+    return m_mealEditor->addTypedCode(text);
+}
 
-bool Program::addTextRow(const QString& text) { return m_mealEditor->addTextRow(text); }
+bool Program::addTextRow(const QString& text)
+{
+    return m_mealEditor->addTextRow(text);
+}
 
 bool Program::addCatalogueItemToMeal(const QString& foodListLine, int row, bool insert)
 {
     return MealAdding::AddCatalogueItemToMeal(*this, foodListLine, row, insert);
 }
 
-bool Program::loadRecipe(const QString& code) { return MealAdding::LoadRecipe(*this, code); }
+bool Program::loadRecipe(const QString& code)
+{
+    return MealAdding::LoadRecipe(*this, code);
+}
 
 void Program::applySettings()
 {

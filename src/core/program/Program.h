@@ -150,7 +150,8 @@ public:
     // food-list item is added to a meal (the recent lists, the smart-search
     // memory), when the smart-search memory is to be emptied, and when the
     // save question is answered Yes (false: not saved, stop).
-    std::function<void(const QString& code, const QString& name, const QString& foodListLine, int meal)> onFoodAdded;
+    std::function<void(const QString& code, const QString& name, const QString& foodListLine, int meal)>
+        onFoodAdded;
     std::function<void()> onClearNameSearches;
     std::function<bool()> onSaveRegistration;
 

@@ -1,6 +1,7 @@
 #include "recipes/Kodgram.h"
 
-namespace Kodgram {
+namespace Kodgram
+{
 
 QList<KodgramEntry> parse(const QString& text)
 {

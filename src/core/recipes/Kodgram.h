@@ -14,7 +14,8 @@ struct KodgramEntry {
     bool hasUnit() const { return !unitWeight.isEmpty() || !unitName.isEmpty(); }
 };
 
-namespace Kodgram {
+namespace Kodgram
+{
 
 // The terminator entry every stored ingredient list ends with.
 inline constexpr const char16_t* Terminator = u"0!0/0@port;";

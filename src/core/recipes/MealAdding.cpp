@@ -11,8 +11,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace MealAdding {
-namespace {
+namespace MealAdding
+{
+namespace
+{
 
 void fillUnits(MealRow& r, const FoodRecord& f)
 {
@@ -45,7 +47,8 @@ bool fillIngredient(const Program& program, const KodgramEntry& e, double diviso
         r.grams = float(ParseLenientNumber(e.grams));
         return true;
     }
-    const std::optional<FoundFood> found = FoodLookup::find(program.tables(), FoodLookup::recipeOrder(), e.code);
+    const std::optional<FoundFood> found =
+        FoodLookup::find(program.tables(), FoodLookup::recipeOrder(), e.code);
     if (!found)
         return false;
     const FoodRecord& f = found->record;
@@ -54,7 +57,8 @@ bool fillIngredient(const Program& program, const KodgramEntry& e, double diviso
     r.name.set(f.name);
     if (found->table == u"livtab100"_s) {
         r.unit.set(e.unitName.isEmpty() ? f.unit : e.unitName);
-        r.unitWeight = e.unitWeight.isEmpty() ? float(f.portion.value_or(0)) : float(ParseLenientNumber(e.unitWeight));
+        r.unitWeight =
+            e.unitWeight.isEmpty() ? float(f.portion.value_or(0)) : float(ParseLenientNumber(e.unitWeight));
         fillUnits(r, f);
     } else {
         r.unit.set(f.unit);
@@ -172,7 +176,8 @@ bool LoadRecipe(Program& program, const QString& code)
     RecipeState& state = program.recipeState();
 
     if (state.cookbookOpen) {
-        if (state.recipeChanged && dialogs.askYesNoCancel(u"Save recipe before loading?"_s) != Dialogs::Answer::No)
+        if (state.recipeChanged &&
+            dialogs.askYesNoCancel(u"Save recipe before loading?"_s) != Dialogs::Answer::No)
             return false;
         program.clearRegistration();
         state.recipeChanged = false;
@@ -181,8 +186,8 @@ bool LoadRecipe(Program& program, const QString& code)
     const bool own = code.contains(u"receptegna"_s);
     state.sourceRegister = own ? u"egna"_s : u"allm"_s;
     // A recipe is found by its listed name: the catalogue entry with this code.
-    const CatalogueSection& section =
-        program.catalogue().section(own ? CatalogueSectionId::OwnRecipes : CatalogueSectionId::GeneralRecipes);
+    const CatalogueSection& section = program.catalogue().section(own ? CatalogueSectionId::OwnRecipes
+                                                                      : CatalogueSectionId::GeneralRecipes);
     QString title;
     for (const CatalogueEntry& e : section.entries()) {
         if (e.code == code) {
@@ -216,7 +221,8 @@ bool LoadRecipe(Program& program, const QString& code)
     if (divisor < 0.01 || state.cookbookOpen)
         divisor = 1;
     if (divisor > 1.99) {
-        const QString q = u"Receptet är på %1   portioner. Vill du dela ner till en portion?"_s.arg(*recipe->portions);
+        const QString q =
+            u"Receptet är på %1   portioner. Vill du dela ner till en portion?"_s.arg(*recipe->portions);
         if (dialogs.askYesNo(q) == Dialogs::Answer::No)
             divisor = 1;
     }
@@ -225,7 +231,8 @@ bool LoadRecipe(Program& program, const QString& code)
     if (!state.cookbookOpen) {
         if (state.markRecipeRows == RecipeState::Markers::NotAsked)
             state.markRecipeRows =
-                dialogs.askYesNo(u"Ska receptets början och slut markeras i måltiden?"_s) == Dialogs::Answer::Yes
+                dialogs.askYesNo(u"Ska receptets början och slut markeras i måltiden?"_s) ==
+                        Dialogs::Answer::Yes
                     ? RecipeState::Markers::Yes
                     : RecipeState::Markers::No;
         markers = state.markRecipeRows == RecipeState::Markers::Yes;

@@ -5,7 +5,8 @@
 class Program;
 
 // The one way a food-list item or a stored recipe enters a meal.
-namespace MealAdding {
+namespace MealAdding
+{
 
 // Puts the food-list item whose hidden line is `foodListLine` (name{code}
 // portion@unit) into the current meal. `row` 0 means the first free row;

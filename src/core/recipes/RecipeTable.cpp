@@ -9,10 +9,14 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 // Only the program's own table names ever reach the SQL text.
-bool isRecipeTable(const QString& table) { return TableLayout::recipeTableNames().contains(table); }
+bool isRecipeTable(const QString& table)
+{
+    return TableLayout::recipeTableNames().contains(table);
+}
 
 QString text(const QSqlRecord& r, const char16_t* field)
 {
@@ -22,7 +26,8 @@ QString text(const QSqlRecord& r, const char16_t* field)
 
 } // namespace
 
-namespace RecipeTable {
+namespace RecipeTable
+{
 
 std::optional<RecipeRecord> find(const TableStore& store, const QString& table, const QString& title)
 {
@@ -59,9 +64,10 @@ bool insert(TableStore& store, const QString& table, const RecipeRecord& rec)
     if (!store.isOpen() || !isRecipeTable(table))
         return false;
     QSqlQuery q(store.database());
-    q.prepare(u"INSERT INTO %1 (\"Rubrik\", \"Grupp1\", \"Grupp2\", \"kodgram\", \"Beskrivning\", \"GrundPort\", "
-              "\"Reserv1\", \"Reserv2\", \"Reserv3\", \"Pris\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s.arg(
-                  TableLayout::quoted(table)));
+    q.prepare(
+        u"INSERT INTO %1 (\"Rubrik\", \"Grupp1\", \"Grupp2\", \"kodgram\", \"Beskrivning\", \"GrundPort\", "
+        "\"Reserv1\", \"Reserv2\", \"Reserv3\", \"Pris\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s.arg(
+            TableLayout::quoted(table)));
     q.addBindValue(rec.title);
     q.addBindValue(rec.group1);
     q.addBindValue(rec.group2);

@@ -8,11 +8,11 @@ class TableStore;
 // One record of the recipe tables `recept` (own recipes) and `recept2`
 // (general recipes).
 struct RecipeRecord {
-    QString title;       // Rubrik, the primary key
-    QString group1;      // Grupp1
-    QString group2;      // Grupp2
-    QString kodgram;     // the ingredient list
-    QString description; // Beskrivning, the method
+    QString title;               // Rubrik, the primary key
+    QString group1;              // Grupp1
+    QString group2;              // Grupp2
+    QString kodgram;             // the ingredient list
+    QString description;         // Beskrivning, the method
     std::optional<int> portions; // GrundPort
     QString reserv1;
     QString reserv2;
@@ -20,7 +20,8 @@ struct RecipeRecord {
     QString price;
 };
 
-namespace RecipeTable {
+namespace RecipeTable
+{
 
 inline constexpr const char16_t* Own = u"recept";
 inline constexpr const char16_t* General = u"recept2";

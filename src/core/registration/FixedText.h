@@ -11,8 +11,7 @@
 // of such texts can be copied as one block. The characters are held in
 // Windows-1252, the code page every registration file is written in; longer
 // texts are cut silently, as every fixed-length field of the program is.
-template <int N>
-class FixedText
+template <int N> class FixedText
 {
     static_assert(N > 0 && N < 256);
 

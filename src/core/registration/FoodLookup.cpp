@@ -4,7 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace FoodLookup {
+namespace FoodLookup
+{
 
 const QStringList& addOrder()
 {

@@ -14,7 +14,8 @@ struct FoundFood {
     FoodRecord record;
 };
 
-namespace FoodLookup {
+namespace FoodLookup
+{
 
 // The orders in which the tables are asked for a code: a food added from the
 // food list, an ingredient of a recipe, a code typed into the search box.

@@ -10,9 +10,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
-bool validRow(int row) { return row >= Registration::FirstRow && row <= Registration::LastRow; }
+bool validRow(int row)
+{
+    return row >= Registration::FirstRow && row <= Registration::LastRow;
+}
 
 } // namespace
 
@@ -135,8 +139,8 @@ void MealEditor::pasteMeal()
     m_program.recalculateAll();
     if (leftOut > 0)
         m_program.dialogs().message(
-            u"Måltiden fick inte plats: %1 rader klistrades inte in, eftersom en måltid rymmer högst 199 rader."_s.arg(
-                leftOut));
+            u"Måltiden fick inte plats: %1 rader klistrades inte in, eftersom en måltid rymmer högst 199 rader."_s
+                .arg(leftOut));
 }
 
 void MealEditor::copyDay()
@@ -171,7 +175,8 @@ bool MealEditor::addTypedCode(const QString& text)
     if (text.isEmpty())
         return false;
     const QString code = FoodLookup::normaliseTypedCode(text);
-    const std::optional<FoundFood> found = FoodLookup::find(m_program.tables(), FoodLookup::typedOrder(), code);
+    const std::optional<FoundFood> found =
+        FoodLookup::find(m_program.tables(), FoodLookup::typedOrder(), code);
     if (!found)
         return false;
     Registration& reg = m_program.registration();
@@ -270,7 +275,7 @@ QString MealEditor::currentMealName() const
     if (reg.currentMeal == 0)
         return m_program.settings().longBreakfastName;
     static const std::array<const char16_t*, Registration::Meals> names = {
-        u"Frukost",       u"Lunch",         u"Middag",        u"Mellanmål 1", u"Mellanmål 2",
+        u"Frukost",     u"Lunch",       u"Middag",      u"Mellanmål 1", u"Mellanmål 2",
         u"Mellanmål 3", u"Mellanmål 4", u"Mellanmål 5", u"Mellanmål 6"};
     return QString::fromUtf16(names[std::size_t(reg.currentMeal)]);
 }

@@ -4,7 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace MealGridText {
+namespace MealGridText
+{
 
 QString count(const MealRow& row)
 {

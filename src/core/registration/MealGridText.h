@@ -7,7 +7,8 @@
 // The texts of the meal grid's five columns for one row: name, count, unit,
 // grams and time. Numbers use the system's decimal separator. Rows not in use
 // are blank.
-namespace MealGridText {
+namespace MealGridText
+{
 
 enum Column : int { Name = 0, Count = 1, Unit = 2, Grams = 3, Time = 4, ColumnCount = 5 };
 

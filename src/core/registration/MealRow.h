@@ -20,9 +20,9 @@ struct RowUnit {
 // of fixed size, so the whole registration is one block that the undo copy
 // and the clipboards copy in one go.
 struct MealRow {
-    FixedText<81> code;  // the food code; "0" for an empty row; a text with ":" for a text row
-    FixedText<80> name;  // shown in the grid's first column
-    FixedText<16> unit;  // the unit the count refers to
+    FixedText<81> code;   // the food code; "0" for an empty row; a text with ":" for a text row
+    FixedText<80> name;   // shown in the grid's first column
+    FixedText<16> unit;   // the unit the count refers to
     float unitWeight = 0; // grams per unit
     std::array<RowUnit, 4> units{};
     float grams = 0;      // the amount eaten, edible weight

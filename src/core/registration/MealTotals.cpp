@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr float NoRequirement = 0.001f;
 
@@ -12,8 +13,7 @@ constexpr double FatEnergy = 3700;
 constexpr double CarbohydrateEnergy = 1700;
 constexpr double FibreEnergy = 800;
 
-template <typename A>
-void zero(A& a)
+template <typename A> void zero(A& a)
 {
     std::fill(reinterpret_cast<char*>(&a), reinterpret_cast<char*>(&a) + sizeof(a), 0);
 }
@@ -25,8 +25,9 @@ void EnergyShares::compute(const float* t, float alcoholFactor)
     // The class's own share names hide the nutrient names: spell these out.
     namespace N = Nutrient;
     const double a = alcoholFactor;
-    const double energy = ProteinEnergy * t[N::Protein] + FatEnergy * t[N::Fat] + CarbohydrateEnergy * t[N::Carbohydrate] +
-                          FibreEnergy * t[N::Fibre] + a * t[N::Alcohol];
+    const double energy = ProteinEnergy * t[N::Protein] + FatEnergy * t[N::Fat] +
+                          CarbohydrateEnergy * t[N::Carbohydrate] + FibreEnergy * t[N::Fibre] +
+                          a * t[N::Alcohol];
     if (energy <= 5) {
         share.fill(0);
         return;
@@ -34,14 +35,16 @@ void EnergyShares::compute(const float* t, float alcoholFactor)
     const double k = 100.0 / energy;
     share[Share::Protein] = float(k * ProteinEnergy * t[N::Protein]);
     share[Share::Fat] = float(k * FatEnergy * t[N::Fat]);
-    share[Share::Carbohydrate] = float(k * (CarbohydrateEnergy * t[N::Carbohydrate] + FibreEnergy * t[N::Fibre]));
+    share[Share::Carbohydrate] =
+        float(k * (CarbohydrateEnergy * t[N::Carbohydrate] + FibreEnergy * t[N::Fibre]));
     share[Share::Alcohol] = float(k * a * t[N::Alcohol]);
     share[Share::Sucrose] = float(k * CarbohydrateEnergy * t[N::Sucrose]);
     share[Share::Saturated] = float(k * FatEnergy * t[N::Saturated]);
     share[Share::Monounsaturated] = float(k * FatEnergy * t[N::Monounsaturated]);
     share[Share::Polyunsaturated] = float(k * FatEnergy * t[N::Polyunsaturated]);
-    share[Share::Omega3] =
-        float(k * FatEnergy * (double(t[N::FaC18_3]) + double(t[N::FaC20_5]) + double(t[N::FaC22_5]) + double(t[N::FaC22_6])));
+    share[Share::Omega3] = float(
+        k * FatEnergy *
+        (double(t[N::FaC18_3]) + double(t[N::FaC20_5]) + double(t[N::FaC22_5]) + double(t[N::FaC22_6])));
     share[Share::Omega6] = float(k * FatEnergy * (double(t[N::FaC18_2]) + double(t[N::FaC20_4])));
 }
 
@@ -100,7 +103,8 @@ void MealTotals::recalculate(const Registration& reg, const CalculationInputs& i
     }
     auto percentOf = [this](const Values& v, Values& out) {
         for (int j = 0; j < N; ++j)
-            out[std::size_t(j)] = v[std::size_t(j)] * 100.0f / m_divisor[std::size_t(j)] * m_active[std::size_t(j)];
+            out[std::size_t(j)] =
+                v[std::size_t(j)] * 100.0f / m_divisor[std::size_t(j)] * m_active[std::size_t(j)];
     };
 
     // Only the slots written last time can hold anything.
@@ -188,14 +192,16 @@ void MealTotals::recalculate(const Registration& reg, const CalculationInputs& i
             continue;
         for (int m = 0; m < Meals; ++m)
             for (int j = 0; j < N; ++j)
-                periodMealSum[std::size_t(m)][std::size_t(j)] += mealSum[std::size_t(d)][std::size_t(m)][std::size_t(j)];
+                periodMealSum[std::size_t(m)][std::size_t(j)] +=
+                    mealSum[std::size_t(d)][std::size_t(m)][std::size_t(j)];
         for (int j = 0; j < N; ++j) {
             periodSum[std::size_t(j)] += daySum[std::size_t(d)][std::size_t(j)];
             periodMissing[std::size_t(j)] += dayMissing[std::size_t(d)][std::size_t(j)];
         }
     }
     for (int j = 0; j < N; ++j)
-        periodAverage[std::size_t(j)] = countedDays > 0 ? periodSum[std::size_t(j)] / float(countedDays) : 0.0f;
+        periodAverage[std::size_t(j)] =
+            countedDays > 0 ? periodSum[std::size_t(j)] / float(countedDays) : 0.0f;
 
     for (int d = 0; d < Days; ++d) {
         if (skipDay[d])
@@ -205,7 +211,7 @@ void MealTotals::recalculate(const Registration& reg, const CalculationInputs& i
                 continue;
             percentOf(mealSum[std::size_t(d)][std::size_t(m)], mealPercent[std::size_t(d)][std::size_t(m)]);
             mealEnergy[std::size_t(d)][std::size_t(m)].compute(mealSum[std::size_t(d)][std::size_t(m)].data(),
-                                                              in.alcoholFactor);
+                                                               in.alcoholFactor);
         }
         percentOf(daySum[std::size_t(d)], dayPercent[std::size_t(d)]);
         dayEnergy[std::size_t(d)].compute(daySum[std::size_t(d)].data(), in.alcoholFactor);

@@ -31,7 +31,7 @@ struct EnergyShares {
 
 // What a recalculation needs besides the rows.
 struct CalculationInputs {
-    NutrientValues norm{};                 // the active norm; at most 0.001 means no requirement
+    NutrientValues norm{}; // the active norm; at most 0.001 means no requirement
     std::array<float, Registration::Meals> mealShare{};
     float alcoholFactor = 2900;
     std::array<bool, Nutrient::Count> selected{}; // nutrients chosen for display

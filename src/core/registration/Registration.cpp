@@ -17,7 +17,10 @@ Registration::Registration()
 
 Registration::~Registration() = default;
 
-void Registration::markAllDirty() { m_dirty.fill(true); }
+void Registration::markAllDirty()
+{
+    m_dirty.fill(true);
+}
 
 int Registration::usedEnd(int day, int meal) const
 {
@@ -58,7 +61,10 @@ void Registration::resetDayNames()
         dayNames[std::size_t(d)] = u"Dag %1"_s.arg(d + 1);
 }
 
-int Registration::firstFreeRow() const { return nextFreeRow(FirstRow); }
+int Registration::firstFreeRow() const
+{
+    return nextFreeRow(FirstRow);
+}
 
 int Registration::nextFreeRow(int from) const
 {
@@ -73,10 +79,14 @@ int Registration::nextFreeRow(int from) const
 int Registration::rowsInUse(int day, int mealIndex) const
 {
     const MealBlock& rows = meal(day, mealIndex);
-    return int(std::count_if(rows.begin() + FirstRow, rows.end(), [](const MealRow& r) { return r.inUse(); }));
+    return int(
+        std::count_if(rows.begin() + FirstRow, rows.end(), [](const MealRow& r) { return r.inUse(); }));
 }
 
-void Registration::takeUndoCopy() { *m_undo = *m_rows; }
+void Registration::takeUndoCopy()
+{
+    *m_undo = *m_rows;
+}
 
 void Registration::exchangeWithUndoCopy()
 {

@@ -5,10 +5,15 @@
 
 using namespace Qt::StringLiterals;
 
-namespace UnitWeightList {
-namespace {
+namespace UnitWeightList
+{
+namespace
+{
 
-QString line(double grams, const QString& suffix) { return NumberFormat::fixedWidth(grams, 3, 0) + suffix; }
+QString line(double grams, const QString& suffix)
+{
+    return NumberFormat::fixedWidth(grams, 3, 0) + suffix;
+}
 
 } // namespace
 

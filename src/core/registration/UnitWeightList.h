@@ -8,7 +8,8 @@
 
 // The unit-weight list a right click on a meal row shows, and what choosing
 // one of its lines means.
-namespace UnitWeightList {
+namespace UnitWeightList
+{
 
 // The row's name; each unit with a weight as "120 g/port", with derived
 // spoon and cup lines for dl, msk, spsk, ssk and tsk ("spsk" for the

@@ -13,7 +13,8 @@ InstSettings::InstSettings()
 
 void InstSettings::setDefaults()
 {
-    const std::array<const char16_t*, MealCount> meals = {u"25", u"30", u"30", u"15", u"0", u"0", u"0", u"0", u"0"};
+    const std::array<const char16_t*, MealCount> meals = {u"25", u"30", u"30", u"15", u"0",
+                                                          u"0",  u"0",  u"0",  u"0"};
     for (int m = 0; m < MealCount; ++m)
         setMealShareText(m, QString::fromUtf16(meals[std::size_t(m)]));
     const std::array<const char16_t*, IdealCount> ideal = {u"15", u"30", u"55", u"12.5", u"7.5", u"10"};
@@ -58,18 +59,22 @@ QStringList InstSettings::lines() const
     return l;
 }
 
-bool InstSettings::write(const QString& path) const { return TextFile::writeLines(path, lines()); }
+bool InstSettings::write(const QString& path) const
+{
+    return TextFile::writeLines(path, lines());
+}
 
 const QStringList& InstSettings::mealLabels()
 {
-    static const QStringList l = {u"Frukost"_s, u"Lunch"_s,    u"Middag"_s,   u"M-mål 1"_s, u"M-mål 2"_s,
+    static const QStringList l = {u"Frukost"_s, u"Lunch"_s,   u"Middag"_s,  u"M-mål 1"_s, u"M-mål 2"_s,
                                   u"M-mål 3"_s, u"M-mål 4"_s, u"M-mål 5"_s, u"M-mål 6"_s};
     return l;
 }
 
 const QStringList& InstSettings::idealLabels()
 {
-    static const QStringList l = {u"Protein"_s,           u"Fett"_s,             u"Kolhydrat"_s,
-                                  u"Enkelomättat fett"_s, u"Fleromättat fett"_s, u"Mättat fett"_s};
+    static const QStringList l = {u"Protein"_s,          u"Fett"_s,
+                                  u"Kolhydrat"_s,        u"Enkelomättat fett"_s,
+                                  u"Fleromättat fett"_s, u"Mättat fett"_s};
     return l;
 }
