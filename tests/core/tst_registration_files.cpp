@@ -460,6 +460,27 @@ private slots:
             QVERIFY(s.dialogs.messages.value(0).startsWith(message));
     }
 
+    // The per-kg norm's file is read within the norm step: when its tool
+    // refuses it, the norm's values stay unread.
+    void refusedPerKgFileLeavesNormValues()
+    {
+        Session s;
+        Program& p = *s.program;
+        p.normKind = u"kgkroppsviktnorm"_s;
+        p.normCaption = u"Per kg"_s;
+        p.normActive.fill(7.0f);
+        p.fileState.handedOverFileName = s.path(u"k.diet"_s);
+        QVERIFY(s.files->save());
+        QVERIFY(QFile::exists(s.path(u"k.kropp"_s)));
+        p.normActive.fill(100.0f);
+        p.fileState.tools.byExtension(u".kropp"_s)->read = [](const QStringList&) { return false; };
+        p.fileState.handedOverFileName = s.path(u"k.diet"_s);
+        QVERIFY(s.files->open());
+        QCOMPARE(p.normCaption, u"Per kg"_s);
+        QCOMPARE(p.normActive[0], 100.0f);
+        QVERIFY(s.dialogs.messages.isEmpty());
+    }
+
     // An empty information text leaves an existing ".txt" in place, and it
     // comes back with the registration.
     void emptyInfoKeepsOldText()
