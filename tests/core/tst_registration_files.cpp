@@ -143,6 +143,22 @@ private slots:
         QCOMPARE(fileLines(s.path(u"igen.diet"_s)).mid(2), lines.mid(2));
     }
 
+    void wholeDayRegistration()
+    {
+        Session s;
+        s.reg().wholeDay = true;
+        put(s.reg(), 1, 0, 1, u"1_2"_s, 60);
+        s.program->fileState.handedOverFileName = s.path(u"h.diet"_s);
+        QVERIFY(s.files->save());
+        QCOMPARE(fileLines(s.path(u"h.diet"_s)).at(2), u"heldagsberakning"_s);
+        s.reg().wholeDay = false;
+        s.program->instSettings().splitIntoMeals = true;
+        s.program->fileState.handedOverFileName = s.path(u"h.diet"_s);
+        QVERIFY(s.files->open());
+        QVERIFY(s.reg().wholeDay);
+        QVERIFY(!s.program->instSettings().splitIntoMeals);
+    }
+
     void glucoseRowsOfDayThree()
     {
         Session s;

@@ -202,8 +202,12 @@ DietFormat::ReadResult RegistrationFiles::readDiet(const QString& fileName)
     const std::optional<QByteArray> bytes = TextFile::readBytes(fileName);
     if (!bytes)
         return DietFormat::ReadResult{};
-    return DietFormat::read(DietFormat::decodeLines(*bytes), m_program.registration(), m_program.fileState,
-                            foodSource());
+    const DietFormat::ReadResult r = DietFormat::read(DietFormat::decodeLines(*bytes), m_program.registration(),
+                                                      m_program.fileState, foodSource());
+    // A whole-day registration shows "Nej" in "Ska dagen delas upp i måltider?".
+    if (r.status == DietFormat::ReadResult::Status::Ok)
+        m_program.instSettings().splitIntoMeals = !m_program.registration().wholeDay;
+    return r;
 }
 
 void RegistrationFiles::setOpenedTitles(const QString& fileName, const QString& date)

@@ -301,6 +301,8 @@ StatisticsRun::Result StatisticsRun::run(const QString& folder, const QStringLis
         // Also a file read with errors: its own sums, never the last file's.
         m_program.recalculateAll();
         reg.currentColumn = 4;
+        if (m_files.onRegistrationOpened)
+            m_files.onRegistrationOpened();
         reg.modified = false;
 
         switch (o.kind) {
