@@ -3,6 +3,7 @@
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
+BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
@@ -51,6 +52,15 @@ test: test-normal test-asan
 
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/velkora_bench
+
+# The libFuzzer targets of the file readers (not part of `make test`); run
+# them with e.g. build-fuzz/fuzz/fuzz_diet_reader -max_total_time=120 fuzz/corpus/diet
+$(BUILD_FUZZ)/CMakeCache.txt:
+	cmake -S . -B $(BUILD_FUZZ) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	      -DVELKORA_FUZZ=ON -DVELKORA_BUILD_APP=OFF -DVELKORA_BUILD_BENCH=OFF
+
+fuzz: setup $(BUILD_FUZZ)/CMakeCache.txt
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target velkora_fuzz
 
 format:
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -1,5 +1,6 @@
 // The benchmarks written as plain functions in their own files, registered here.
 #include "Bench.h"
+#include "files_bench.h"
 #include "registration_bench.h"
 #include "search_bench.h"
 
@@ -7,3 +8,5 @@ VELKORA_BENCHMARK(benchRecalc);
 VELKORA_BENCHMARK(benchCommitToPaint);
 VELKORA_BENCHMARK(benchSearchFull);
 VELKORA_BENCHMARK(benchSearchShipped);
+VELKORA_BENCHMARK(benchOpen1000Rows);
+VELKORA_BENCHMARK(benchStatistics1000Files);

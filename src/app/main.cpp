@@ -3,6 +3,7 @@
 #include "program/QtDialogs.h"
 #include "program/TForm1.h"
 #include "program/TFormLadda.h"
+#include "StatisticsCommand.h"
 #include "text/OemText.h"
 #include "text/TextFile.h"
 
@@ -14,6 +15,16 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv)
 {
+    // Batch commands run on the core alone, without a window.
+    {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (StatisticsCommand::commandName(arguments) == u"statistics"_s) {
+            QCoreApplication core(argc, argv);
+            return runStatisticsCommand(arguments);
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Velkora"_s);
     QApplication::setApplicationDisplayName(u"Velkora"_s);

@@ -4,6 +4,7 @@
 #include "catalogue/Tformnvval.h"
 #include "norms/TFormNorm.h"
 #include "lists/RecentFilesView.h"
+#include "files/FileCommands.h"
 #include "program/AboutWindow.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
@@ -122,6 +123,9 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     connect(menuAction(u"Klistra in måltid"_s), &QAction::triggered, this, [&editor] { editor.pasteMeal(); });
     connect(menuAction(u"Kopiera dag"_s), &QAction::triggered, this, [&editor] { editor.copyDay(); });
     connect(menuAction(u"Klistra in dag"_s), &QAction::triggered, this, [&editor] { editor.pasteDay(); });
+
+    // Saving, opening and deleting registrations, day names and statistics.
+    m_fileCommands = new FileCommands(*this);
 }
 
 QAction* TForm1::addItem(QMenu* menu, const QString& caption)
@@ -192,6 +196,11 @@ void TForm1::buildMenus()
         m_actions.insert(c, a);
     }
 
+    // The statistics file lists the chosen nutrients: the choice is shown beside it.
+    connect(menuAction(u"Utskrift till statistikfil"_s), &QAction::triggered, this, [this] {
+        m_nutrientSelection->showSelection();
+        m_nutrientSelection->show();
+    });
     connect(menuAction(u"Välj näringsämnen"_s), &QAction::triggered, this, [this] {
         m_nutrientSelection->showSelection();
         m_nutrientSelection->show();

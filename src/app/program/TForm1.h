@@ -4,6 +4,7 @@
 #include <QHash>
 
 class Program;
+class FileCommands;
 class FoodSearchPanel;
 class MealGridController;
 class RecentFilesView;
@@ -32,6 +33,7 @@ public:
     ResultPanel* resultPanel() const { return m_resultPanel; }
     Tformnvval* nutrientSelectionWindow() const { return m_nutrientSelection; }
     TFormNorm* normWindow() const { return m_normWindow; }
+    FileCommands* fileCommands() const { return m_fileCommands; }
     MealGridController* mealGridController() const { return m_mealGrid; }
     TFormInst* settingsWindow() const { return m_formInst; }
 
@@ -64,6 +66,7 @@ private:
     Tformnvval* m_nutrientSelection = nullptr;
     TFormNorm* m_normWindow = nullptr;
     QHash<QString, QAction*> m_actions;
+    FileCommands* m_fileCommands = nullptr;
     MealGridController* m_mealGrid = nullptr;
     TFormInst* m_formInst = nullptr;
 };

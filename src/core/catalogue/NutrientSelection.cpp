@@ -44,6 +44,14 @@ std::vector<int> NutrientSelection::numbers() const
     return out;
 }
 
+std::array<bool, Nutrient::Count> NutrientSelection::indexFlags() const
+{
+    std::array<bool, Nutrient::Count> flags{};
+    for (int i = 0; i < Nutrient::Count; ++i)
+        flags[std::size_t(i)] = m_flags[std::size_t(Nutrient::numberOfIndex(i))];
+    return flags;
+}
+
 std::vector<int> NutrientSelection::indices() const
 {
     std::vector<int> out = numbers();

@@ -26,6 +26,8 @@ public:
 
     // Selected nutrient numbers in ascending order.
     std::vector<int> numbers() const;
+    // One flag per nutrient index (number - 15).
+    std::array<bool, Nutrient::Count> indexFlags() const;
     // Selected nutrient indices (number - 15) in ascending order.
     std::vector<int> indices() const;
 

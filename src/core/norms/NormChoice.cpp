@@ -27,11 +27,17 @@ void chooseRow(Program& p, const FoodRecord& row)
             "de kan ha ändrats."_s);
     norm.kind = u"standarnorm"_s;
 
+    updateDistributionFromNorm(p);
+    p.recalculateAll();
+}
+
+void updateDistributionFromNorm(Program& p)
+{
     IdealEnergyDistribution distribution;
     const auto& applied = p.instSettings().appliedIdeal();
     for (int i = 0; i < IdealEnergyDistribution::Count; ++i)
         distribution.percent[std::size_t(i)] = float(applied[std::size_t(i)]);
-    if (EnergyDistribution::updateFromNorm(norm.active, distribution)) {
+    if (EnergyDistribution::updateFromNorm(p.norm.active, distribution)) {
         std::array<double, IdealEnergyDistribution::Count> values{};
         for (int i = 0; i < IdealEnergyDistribution::Count; ++i) {
             values[std::size_t(i)] = distribution.percent[std::size_t(i)];
@@ -40,7 +46,6 @@ void chooseRow(Program& p, const FoodRecord& row)
         }
         p.instSettings().setAppliedIdeal(values);
     }
-    p.recalculateAll();
 }
 
 bool unlockEditing(Program& p)

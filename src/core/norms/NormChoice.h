@@ -13,6 +13,11 @@ namespace NormChoice
 // follows the norm, and everything is recalculated.
 void chooseRow(Program& program, const FoodRecord& row);
 
+// Derives the ideal energy distribution from the active norm and shows it in
+// the settings grid (protein, fat, carbohydrate whole; the fat kinds with one
+// decimal). A norm with next to no energy leaves it as it was.
+void updateDistributionFromNorm(Program& program);
+
 // Asks for the table password unless the stored one is "ULVE". The typed text
 // is compared upper-cased; a mismatch says "Fel lösenord!". The prompt never
 // shows the password itself.

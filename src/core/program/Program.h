@@ -10,6 +10,7 @@
 #include "catalogue/SearchFilters.h"
 #include "lists/UserLists.h"
 #include "program/RegistrationHooks.h"
+#include "files/RegistrationFileState.h"
 #include "program/StartupSettings.h"
 #include "recipes/RecipeState.h"
 #include "registration/MealTotals.h"
@@ -109,6 +110,10 @@ public:
     // The recommended intake the totals are compared with.
     Norm norm;
     ViewMode viewMode = ViewMode::Meal;
+
+    // Registration files: the texts saved beside the rows, the titles, the
+    // handed-over file name and the norm tools' side files.
+    RegistrationFileState fileState;
 
     // The intake being recorded, its totals, and the editing of its meals.
     Registration& registration() { return *m_registration; }

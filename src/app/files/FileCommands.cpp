@@ -1,0 +1,56 @@
+#include "files/FileCommands.h"
+
+#include "catalogue/FoodSearchPanel.h"
+#include "files/RegistrationFiles.h"
+#include "files/TFormDagsnamn.h"
+#include "files/TFormStatistik.h"
+#include "program/Program.h"
+#include "program/TForm1.h"
+#include "registration/MealPanel.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+FileCommands::FileCommands(TForm1& form)
+    : QObject(&form), m_form(form), m_program(form.program()),
+      m_files(std::make_unique<RegistrationFiles>(form.program()))
+{
+    setObjectName(u"FileCommands"_s);
+    m_dayNames = new TFormDagsnamn(m_program, &form);
+    m_statistics = new TFormStatistik(m_program, *m_files, &form);
+
+    // An entry of the recent-file list opens without a dialog.
+    m_program.registrationHooks.openRecentFile = [this](const QString& name) { m_files->openByName(name); };
+    m_files->onTitlesChanged = [this] { m_form.setWindowTitle(m_program.fileState.windowTitle); };
+    m_files->onHideRecentList = [this] {
+        for (const char16_t* name : {u"ListBoxTidigareFiler", u"ButtonClose"}) {
+            if (QWidget* w = m_form.findChild<QWidget*>(QString::fromUtf16(name)))
+                w->hide();
+        }
+    };
+
+    connect(form.menuAction(u"Spara Beräkning"_s), &QAction::triggered, this, [this] { m_files->save(); });
+    connect(form.menuAction(u"Hämta beräkning"_s), &QAction::triggered, this, [this] { m_files->open(); });
+    connect(form.menuAction(u"Radera beräkningar"_s), &QAction::triggered, this,
+            [this] { m_files->deleteRegistrations(); });
+    connect(form.menuAction(u"Namnge dagar"_s), &QAction::triggered, m_dayNames,
+            &TFormDagsnamn::showForRegistration);
+    connect(form.menuAction(u"Utskrift till statistikfil"_s), &QAction::triggered, this, [this] {
+        m_statistics->show();
+        m_statistics->raise();
+    });
+    if (QPushButton* b = form.mealPanel()->replaceAllButton())
+        connect(b, &QPushButton::clicked, this, &FileCommands::replaceAll);
+}
+
+FileCommands::~FileCommands() = default;
+
+void FileCommands::replaceAll()
+{
+    const QListWidgetItem* item = m_form.searchPanel()->foodList()->currentItem();
+    m_files->replaceAll(m_program.registration().currentRow, item ? item->text() : QString(),
+                        item ? item->data(Qt::UserRole).toString() : QString());
+}

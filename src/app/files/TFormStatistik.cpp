@@ -1,0 +1,166 @@
+#include "files/TFormStatistik.h"
+
+#include "files/RegistrationFiles.h"
+#include "program/Dialogs.h"
+#include "program/Program.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const char16_t* const Instructions =
+    u"1. Samla de registreringar som ska ingå i en mapp, t.ex. c:\\velkora\\statistik.\n"
+    u"2. Markera mappen till vänster; dess registreringar visas till höger.\n"
+    u"3. Markera näringsämnena i fönstret för näringsämnen och tryck OK där (behövs inte för "
+    u"näringskällor).\n"
+    u"4. Välj typ av statistik.\n"
+    u"5. Tryck på Skapa statistikfil.\n"
+    u"6. Resultatet är den semikolonseparerade filen statistik.skv i registreringarnas mapp. Den kan läsas "
+    u"in i ett kalkylprogram eller statistikprogram.";
+
+} // namespace
+
+TFormStatistik::TFormStatistik(Program& program, RegistrationFiles& files, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_program(program), m_files(files)
+{
+    setObjectName(u"FormStatistik"_s);
+    setWindowTitle(u"Skapa statistikfil"_s);
+    auto* layout = new QGridLayout(this);
+
+    auto* memo = new QPlainTextEdit(QString::fromUtf16(Instructions), this);
+    memo->setObjectName(u"Memo1"_s);
+    memo->setReadOnly(true);
+    layout->addWidget(memo, 0, 0, 1, 2);
+
+    m_folders = new QFileSystemModel(this);
+    m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_folders->setRootPath(QString());
+    m_directoryList = new QTreeView(this);
+    m_directoryList->setObjectName(u"DirectoryListBox1"_s);
+    m_directoryList->setModel(m_folders);
+    for (int c = 1; c < m_folders->columnCount(); ++c)
+        m_directoryList->hideColumn(c);
+    m_directoryList->header()->hide();
+    m_directoryList->setCurrentIndex(m_folders->index(m_files.registrationFolder()));
+    connect(m_directoryList, &QTreeView::clicked, this,
+            [this](const QModelIndex& index) { chooseFolder(m_folders->filePath(index)); });
+    layout->addWidget(m_directoryList, 1, 0);
+
+    m_fileList = new QListWidget(this);
+    m_fileList->setObjectName(u"ListBox1"_s);
+    layout->addWidget(m_fileList, 1, 1);
+
+    auto* group = new QGroupBox(u"Typ av statistik"_s, this);
+    group->setObjectName(u"rgrupp2"_s);
+    auto* groupLayout = new QVBoxLayout(group);
+    m_kinds = new QButtonGroup(this);
+    const QStringList kinds = {u"Näringsvärden i detalj"_s, u"Näringsvärden summerat per dag"_s,
+                               u"Dagsmedelvärden"_s,
+                               u"Näringskällor (Vilka livsmedel näringen kommer ifrån)"_s};
+    for (int i = 0; i < kinds.size(); ++i) {
+        auto* b = new QRadioButton(kinds.at(i), group);
+        b->setObjectName(u"rgrupp2_%1"_s.arg(i));
+        m_kinds->addButton(b, i);
+        groupLayout->addWidget(b);
+    }
+    m_kinds->button(StatisticsOptions::DaySums)->setChecked(true);
+    connect(m_kinds, &QButtonGroup::idClicked, this, [this](int id) {
+        chooseKind(id);
+        if (id == StatisticsOptions::Sources)
+            m_program.dialogs().message(
+                u"I den röda rutan markerar du vilket näringsämne du vill räkna på. Klicka "
+                "sedan på Skapa Statistikfil"_s);
+    });
+    layout->addWidget(group, 2, 0);
+
+    m_nutrientList = new QListWidget(this);
+    m_nutrientList->setObjectName(u"ListBoxNv"_s);
+    m_nutrientList->setStyleSheet(u"QListWidget { border: 2px solid red; }"_s);
+    m_nutrientList->setFlow(QListView::TopToBottom);
+    m_nutrientList->setWrapping(true);
+    m_nutrientList->addItems(StatisticsRun::sourceItems(m_program.nutrients()));
+    m_nutrientList->setCurrentRow(4);
+    m_nutrientList->hide();
+    layout->addWidget(m_nutrientList, 2, 1);
+
+    auto* run = new QPushButton(u"Skapa statistikfil"_s, this);
+    run->setObjectName(u"Button2"_s);
+    connect(run, &QPushButton::clicked, this, &TFormStatistik::createFile);
+    layout->addWidget(run, 3, 0);
+
+    m_done = new QLineEdit(u"Klart. Statistiken finns i filen statistik.skv"_s, this);
+    m_done->setObjectName(u"EditKlart"_s);
+    m_done->setReadOnly(true);
+    m_done->hide();
+    layout->addWidget(m_done, 3, 1);
+    resize(760, 620);
+}
+
+void TFormStatistik::chooseFolder(const QString& folder)
+{
+    m_folder = folder;
+    m_fileList->clear();
+    m_fileList->addItems(StatisticsRun::dietFiles(folder));
+}
+
+void TFormStatistik::chooseKind(int kind)
+{
+    if (QAbstractButton* b = m_kinds->button(kind))
+        b->setChecked(true);
+    m_nutrientList->setVisible(kind == StatisticsOptions::Sources);
+}
+
+int TFormStatistik::kind() const
+{
+    return m_kinds->checkedId();
+}
+
+void TFormStatistik::createFile()
+{
+    Dialogs& dialogs = m_program.dialogs();
+    StatisticsOptions options;
+    options.kind = kind();
+    options.selected = m_program.selection().indexFlags();
+    options.sourceItem = std::max(0, m_nutrientList->currentRow());
+    StatisticsRun::askQuestions(m_program, options);
+    dialogs.message(
+        u"När programmet slutat jobba finns statistiken i filen statistik.skv i samma mapp som registreringarna"_s);
+    if (m_folder.isEmpty())
+        return;
+    QStringList files;
+    for (int i = 0; i < m_fileList->count(); ++i)
+        files << m_fileList->item(i)->text();
+    StatisticsRun run(m_program, m_files);
+    run.onProgress = [](int, int, const QString&) {
+        // Keeps the windows drawn between files of a long run.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    const StatisticsRun::Result r = run.run(m_folder, files, options);
+    if (!r.written)
+        return;
+    dialogs.beep();
+    m_done->setText(r.completion);
+    m_done->show();
+}
+
+void TFormStatistik::hideEvent(QHideEvent* event)
+{
+    m_done->hide();
+    QWidget::hideEvent(event);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "files/DietFormat.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class Program;
+class TableFoodSource;
+
+// Saving and opening registrations with their side files ("Spara
+// Beräkning", "Hämta beräkning", the recent-file list, "Byt alla") and
+// deleting saved ones ("Radera beräkningar"). Every step and message follows
+// the documented order; the program's dialogs do the asking.
+class RegistrationFiles
+{
+public:
+    static QString dietFilter() { return QStringLiteral("velkora (*.diet)"); }
+    static QString replaceAllFileName() { return QStringLiteral("bytalla.diet"); }
+
+    explicit RegistrationFiles(Program& program);
+    ~RegistrationFiles();
+    RegistrationFiles(const RegistrationFiles&) = delete;
+    RegistrationFiles& operator=(const RegistrationFiles&) = delete;
+
+    // "Spara Beräkning". True when the ".diet" file was written.
+    bool save();
+    // "Hämta beräkning". True when a ".diet" file was read.
+    bool open();
+    // Opens a registration without a dialog (an entry of the recent-file list).
+    bool openByName(const QString& fileName);
+    // "Byt alla": the food of grid row `row` of the current meal replaced
+    // everywhere by the food-list entry shown as `listText` with the hidden
+    // line `foodListLine`, then the registration saved as "bytalla.diet"
+    // and opened again, so every row is read afresh from the tables.
+    void replaceAll(int row, const QString& listText, const QString& foodListLine);
+    // "Radera beräkningar".
+    void deleteRegistrations();
+
+    // The folder the dialogs start in (the registration folder).
+    QString registrationFolder() const;
+    // A name as the program reads it: relative names are in the program folder.
+    QString absoluteName(const QString& fileName) const;
+
+    // Reads a ".diet" file into the emptied registration, as opening and the
+    // statistics run do. `error` tells the caller that the file could not be
+    // read (the lines read before the error are in the registration).
+    DietFormat::ReadResult readDiet(const QString& fileName);
+    // Sets the window and registration titles after a file was read.
+    void setOpenedTitles(const QString& fileName, const QString& date);
+
+    // The lookups of the tables, kept while the program runs so that many
+    // files reuse the same prepared statements.
+    TableFoodSource& foodSource();
+
+    // Hooks for the windows: the recent-file list is hidden when opening
+    // starts; a registration was opened (glucose and insulin grids, the
+    // carbohydrate windows, the per-meal quick lists); the titles changed.
+    std::function<void()> onHideRecentList;
+    std::function<void()> onRegistrationOpened;
+    std::function<void()> onTitlesChanged;
+
+private:
+    bool readSideFilesBeforeDiet(const QString& fileName);
+    bool readNormFile(const QString& fileName);
+    void finishOpening();
+
+    Program& m_program;
+    std::unique_ptr<TableFoodSource> m_source;
+};
