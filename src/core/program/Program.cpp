@@ -285,7 +285,8 @@ bool Program::shutDown()
             return false;
     }
     writeUserLists();
-    m_tables.close();
+    // The tables close with the program state, after the windows that keep
+    // prepared lookups on them are gone.
     return true;
 }
 
