@@ -7,7 +7,8 @@
 
 // A small benchmark runner: every benchmark prints its figures as lines
 // "BENCH <name> <value> <unit>" so that runs can be compared by a script.
-namespace Bench {
+namespace Bench
+{
 
 using Function = void (*)();
 

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 struct Entry {
     const char* name;
@@ -19,7 +20,10 @@ std::vector<Entry>& registry()
 
 } // namespace
 
-Bench::Registrar::Registrar(const char* name, Function function) { registry().push_back({name, function}); }
+Bench::Registrar::Registrar(const char* name, Function function)
+{
+    registry().push_back({name, function});
+}
 
 void Bench::report(const char* name, double value, const char* unit)
 {

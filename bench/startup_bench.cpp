@@ -12,7 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 // From the program state's creation to the main window shown, on the
 // shipped data in a fresh program folder.

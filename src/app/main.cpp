@@ -1,9 +1,9 @@
+#include "StatisticsCommand.h"
 #include "program/Program.h"
 #include "program/ProgramFolder.h"
 #include "program/QtDialogs.h"
 #include "program/TForm1.h"
 #include "program/TFormLadda.h"
-#include "StatisticsCommand.h"
 #include "text/OemText.h"
 #include "text/TextFile.h"
 
@@ -32,7 +32,8 @@ int main(int argc, char** argv)
 
     const QString folder = ProgramFolder::resolve(app.arguments(), qEnvironmentVariable("VELKORA_HOME"));
     QString error;
-    if (!ProgramFolder::prepare(folder, ProgramFolder::findTemplate(QApplication::applicationDirPath()), &error)) {
+    if (!ProgramFolder::prepare(folder, ProgramFolder::findTemplate(QApplication::applicationDirPath()),
+                                &error)) {
         QMessageBox::critical(nullptr, u"Velkora"_s, error);
         return 1;
     }

@@ -32,18 +32,23 @@ private slots:
                                          {u"Protein _g_"_s, 3.4},
                                          {u"Fett _g_"_s, 0.0},
                                          {u"Avfall _%_"_s, 0.0}}));
-        QVERIFY(FixtureDatabase::insert(m_store, u"livtab100"_s,
-                                        {{u"Kod"_s, u"2_2"_s}, {u"Livsmedel"_s, u"Äpple"_s}, {u"Grupp1"_s, u"Frukt"_s}}));
-        QVERIFY(FixtureDatabase::insert(m_store, u"livtab100"_s,
-                                        {{u"Kod"_s, u"3_3"_s}, {u"Livsmedel"_s, u"banan"_s}, {u"Grupp1"_s, u"Frukt"_s}}));
+        QVERIFY(FixtureDatabase::insert(
+            m_store, u"livtab100"_s,
+            {{u"Kod"_s, u"2_2"_s}, {u"Livsmedel"_s, u"Äpple"_s}, {u"Grupp1"_s, u"Frukt"_s}}));
+        QVERIFY(FixtureDatabase::insert(
+            m_store, u"livtab100"_s,
+            {{u"Kod"_s, u"3_3"_s}, {u"Livsmedel"_s, u"banan"_s}, {u"Grupp1"_s, u"Frukt"_s}}));
         QVERIFY(FixtureDatabase::insert(m_store, u"livtab100"_s,
                                         {{u"Kod"_s, u"4_4"_s}, {u"Livsmedel"_s, u"Zucchini"_s}}));
         // The same code in two tables: the earlier table in the order wins.
-        QVERIFY(FixtureDatabase::insert(m_store, u"fabrikant"_s,
-                                        {{u"Kod"_s, u"F1"_s}, {u"Livsmedel"_s, u"Fabrikat"_s}, {u"prot g"_s, 5.0}}));
-        QVERIFY(FixtureDatabase::insert(m_store, u"egna"_s, {{u"Kod"_s, u"F1"_s}, {u"Livsmedel"_s, u"Egen"_s}}));
-        QVERIFY(FixtureDatabase::insert(m_store, u"dabas"_s,
-                                        {{u"Kod"_s, u"dab7310865004703"_s}, {u"Livsmedel"_s, u"Dabasvara /Företag"_s}}));
+        QVERIFY(FixtureDatabase::insert(
+            m_store, u"fabrikant"_s,
+            {{u"Kod"_s, u"F1"_s}, {u"Livsmedel"_s, u"Fabrikat"_s}, {u"prot g"_s, 5.0}}));
+        QVERIFY(
+            FixtureDatabase::insert(m_store, u"egna"_s, {{u"Kod"_s, u"F1"_s}, {u"Livsmedel"_s, u"Egen"_s}}));
+        QVERIFY(FixtureDatabase::insert(
+            m_store, u"dabas"_s,
+            {{u"Kod"_s, u"dab7310865004703"_s}, {u"Livsmedel"_s, u"Dabasvara /Företag"_s}}));
         QVERIFY(FixtureDatabase::insert(m_store, u"livtab2005"_s,
                                         {{u"Kod"_s, u"9_9"_s}, {u"Livsmedel"_s, u"Gammal"_s}}));
         for (int i = 0; i < 3; ++i)

@@ -113,8 +113,9 @@ private slots:
         const auto w = EnergyDistribution::energyConsistencyWarning(n);
         QCOMPARE(w.has_value(), warns);
         if (w && kj == 9000.0f)
-            QVERIFY(w->startsWith(u"För stor skillnad mellan kJ (9000) och kcal (2000). Om du ändrat normen kolla den, "
-                                  "kontakta annars "_s));
+            QVERIFY(w->startsWith(
+                u"För stor skillnad mellan kJ (9000) och kcal (2000). Om du ändrat normen kolla den, "
+                "kontakta annars "_s));
     }
 
     void startUpNormAndFallbackRows()
@@ -128,8 +129,10 @@ private slots:
         QVERIFY(FixtureDatabase::insert(store, u"normer"_s,
                                         {{u"Nr"_s, 3}, {u"Norm"_s, u"Tre"_s}, {u"Protein _g_"_s, 60.0}}));
         QVERIFY(FixtureDatabase::insert(store, u"normer"_s,
-                                        {{u"Nr"_s, 18}, {u"Norm"_s, QString(100, u'N')},
-                                         {u"Energi _kJ_ _kJ_"_s, 8800.0}, {u"Protein _g_"_s, 77.6}}));
+                                        {{u"Nr"_s, 18},
+                                         {u"Norm"_s, QString(100, u'N')},
+                                         {u"Energi _kJ_ _kJ_"_s, 8800.0},
+                                         {u"Protein _g_"_s, 77.6}}));
         QVERIFY(NormTable::chooseStartUpNorm(store, norm));
         QCOMPARE(norm.baseNumber, 18);
         QCOMPARE(norm.baseName.size(), 80);

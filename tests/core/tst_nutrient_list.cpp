@@ -22,17 +22,16 @@ private slots:
             << QByteArray("84 extra1,0\r\n") << 84 << QString() << u"ex"_s << u"extra1"_s << 0;
         QTest::newRow("oem letters") << QByteArray("36 J\x84rn mg,2\r\n") << 36 << u"Järn"_s << u"mg"_s
                                      << u"Järn mg"_s << 2;
-        QTest::newRow("long texts are cut")
-            << QByteArray("50 Fettsyra-C20-langt mcg,1") << 50 << u"Fettsyra-C20"_s << u"mc"_s
-            << u"Fettsyra-C20"_s << 1;
+        QTest::newRow("long texts are cut") << QByteArray("50 Fettsyra-C20-langt mcg,1") << 50
+                                            << u"Fettsyra-C20"_s << u"mc"_s << u"Fettsyra-C20"_s << 1;
         QTest::newRow("later line replaces") << QByteArray("19 Protein g,1\r\n19 Prot g,0\r\n") << 19
                                              << u"Prot"_s << u"g"_s << u"Prot g"_s << 0;
         QTest::newRow("comment skipped") << QByteArray("*19 Fel g,5\r\n19 Protein g,1\r\n*19 Fel g,5\r\n")
                                          << 19 << u"Protein"_s << u"g"_s << u"Protein g"_s << 1;
         QTest::newRow("no comma") << QByteArray("15 Energi kJ") << 15 << u"Energi"_s << u"kJ"_s
                                   << u"Energi kJ"_s << 0;
-        QTest::newRow("decimal not a digit") << QByteArray("15 Energi kJ,x") << 15 << u"Energi"_s << u"kJ"_s
-                                             << u"Energi kJ"_s << 0;
+        QTest::newRow("decimal not a digit")
+            << QByteArray("15 Energi kJ,x") << 15 << u"Energi"_s << u"kJ"_s << u"Energi kJ"_s << 0;
     }
     void parsesLine()
     {
@@ -62,7 +61,8 @@ private slots:
 
     void outOfRangeNumbersDoNotWriteOutside()
     {
-        const std::optional<NutrientList> list = NutrientList::parse("99 Fel g,1\r\n-1 Fel g,1\r\n19 Protein g,1");
+        const std::optional<NutrientList> list =
+            NutrientList::parse("99 Fel g,1\r\n-1 Fel g,1\r\n19 Protein g,1");
         QVERIFY(list);
         QCOMPARE(list->byNumber(19).shortName, u"Protein"_s);
         QVERIFY(list->byNumber(99).shortName.isEmpty());

@@ -18,7 +18,8 @@ private slots:
         QTest::addColumn<QList<int>>("numbers");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("aminoCount");
-        QTest::newRow("energy protein fat") << QByteArray("15\r\n19\r\n20\r\n") << QList<int>{15, 19, 20} << 3 << 0;
+        QTest::newRow("energy protein fat")
+            << QByteArray("15\r\n19\r\n20\r\n") << QList<int>{15, 19, 20} << 3 << 0;
         QTest::newRow("ash is flagged") << QByteArray("18\r\n") << QList<int>{18} << 1 << 0;
         QTest::newRow("amino and extra counted")
             << QByteArray("66\n84\n86\n15") << QList<int>{15, 66, 84, 86} << 4 << 3;

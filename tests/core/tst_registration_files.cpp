@@ -303,7 +303,8 @@ private slots:
         QCOMPARE(s.reg().at(0, 0, 1).nutrients[0], 0.0f); // empty field: 0 here, not missing
         QCOMPARE(s.reg().at(0, 0, 1).unit.toString(), u"glas"_s);
         QCOMPARE(s.dialogs.messages, QStringList{u"dag=1 maltid=1 rad=3 Livsmedel med nr 7_7 finns ej."_s});
-        QCOMPARE(s.program->fileState.windowTitle, s.path(u"old.diet"_s) + u"   "_s + s.program->norm.caption);
+        QCOMPARE(s.program->fileState.windowTitle,
+                 s.path(u"old.diet"_s) + u"   "_s + s.program->norm.caption);
     }
 
     void olderLayoutSlotZeroMovesToRowOne()

@@ -1,5 +1,5 @@
-#include "ScriptedDialogs.h"
 #include "FixtureDatabase.h"
+#include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "program/Program.h"
 #include "program/ProgramFolder.h"
@@ -69,8 +69,8 @@ private slots:
         QTest::addColumn<bool>("danish");
         QTest::addColumn<QString>("searchText");
         QTest::addColumn<bool>("hidden");
-        QTest::newRow("S") << QByteArray("S\r\n") << u"Frukost"_s << u"Frukost"_s << 1 << true << false << false
-                           << u"Sök"_s << false;
+        QTest::newRow("S") << QByteArray("S\r\n") << u"Frukost"_s << u"Frukost"_s << 1 << true << false
+                           << false << u"Sök"_s << false;
         QTest::newRow("lower-case d") << QByteArray("d\r\n") << u"M-mad"_s << u"Morgenmad"_s << 3 << false
                                       << false << true << u"Sök"_s << false;
         QTest::newRow("E") << QByteArray("E") << u"B-fast"_s << u"BreakFast"_s << 2 << true << false << false
@@ -172,8 +172,9 @@ private slots:
             QVERIFY(store.open(folder.filePath(u"velkora.db"_s)));
             store.database().transaction();
             for (int i = 0; i < 2003; ++i)
-                FixtureDatabase::insert(store, u"egna"_s,
-                                        {{u"Kod"_s, u"e%1"_s.arg(i, 4, 10, QChar(u'0'))}, {u"Livsmedel"_s, u"RESERV"_s}});
+                FixtureDatabase::insert(
+                    store, u"egna"_s,
+                    {{u"Kod"_s, u"e%1"_s.arg(i, 4, 10, QChar(u'0'))}, {u"Livsmedel"_s, u"RESERV"_s}});
             store.database().commit();
         }
         ScriptedDialogs dialogs;
@@ -228,7 +229,8 @@ private slots:
 
     void folderChoice()
     {
-        QCOMPARE(ProgramFolder::resolve({u"velkora"_s, u"--folder"_s, u"/tmp/a"_s}, u"/tmp/b"_s), u"/tmp/a"_s);
+        QCOMPARE(ProgramFolder::resolve({u"velkora"_s, u"--folder"_s, u"/tmp/a"_s}, u"/tmp/b"_s),
+                 u"/tmp/a"_s);
         QCOMPARE(ProgramFolder::resolve({u"velkora"_s, u"--folder=/tmp/c"_s}, u"/tmp/b"_s), u"/tmp/c"_s);
         QCOMPARE(ProgramFolder::resolve({u"velkora"_s}, u"/tmp/b"_s), u"/tmp/b"_s);
         QCOMPARE(ProgramFolder::resolve({u"velkora"_s}, QString()), ProgramFolder::userDefault());

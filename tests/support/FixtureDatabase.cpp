@@ -9,7 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace FixtureDatabase {
+namespace FixtureDatabase
+{
 
 bool create(const QString& folder)
 {
@@ -39,7 +40,7 @@ bool insert(TableStore& store, const QString& table, const std::map<QString, QVa
     }
     QSqlQuery q(store.database());
     q.prepare(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(TableLayout::quoted(table), names.join(u", "_s),
-                                                        marks.join(u", "_s)));
+                                                       marks.join(u", "_s)));
     for (const auto& [name, value] : fields)
         q.addBindValue(value);
     return q.exec();

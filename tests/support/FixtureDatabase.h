@@ -8,7 +8,8 @@ class TableStore;
 
 // Builds small program-folder databases for tests: every table of the
 // documented layouts, empty, and rows added by field name.
-namespace FixtureDatabase {
+namespace FixtureDatabase
+{
 
 // Creates `velkora.db` in the folder with all food, norm and recipe tables.
 bool create(const QString& folder);

@@ -1,6 +1,9 @@
 #include "ScriptedDialogs.h"
 
-void ScriptedDialogs::message(const QString& text) { messages.append(text); }
+void ScriptedDialogs::message(const QString& text)
+{
+    messages.append(text);
+}
 
 Dialogs::Answer ScriptedDialogs::askYesNo(const QString& text)
 {
@@ -22,7 +25,8 @@ Dialogs::Answer ScriptedDialogs::askYesNoCancel(const QString& text)
     return a;
 }
 
-std::optional<QString> ScriptedDialogs::input(const QString& caption, const QString& prompt, const QString&, bool)
+std::optional<QString> ScriptedDialogs::input(const QString& caption, const QString& prompt, const QString&,
+                                              bool)
 {
     inputPrompts.append(caption + QLatin1Char('|') + prompt);
     if (inputs.empty())
@@ -65,9 +69,15 @@ bool ScriptedDialogs::openUrl(const QUrl& url)
     return true;
 }
 
-void ScriptedDialogs::beep() { ++beeps; }
+void ScriptedDialogs::beep()
+{
+    ++beeps;
+}
 
-void ScriptedDialogs::status(const QString& text) { statusTexts.append(text); }
+void ScriptedDialogs::status(const QString& text)
+{
+    statusTexts.append(text);
+}
 
 void ScriptedDialogs::clear()
 {

@@ -17,9 +17,15 @@ void TestFolder::write(const QString& name, const QByteArray& bytes) const
         f.write(bytes);
 }
 
-void TestFolder::remove(const QString& name) const { QFile::remove(filePath(name)); }
+void TestFolder::remove(const QString& name) const
+{
+    QFile::remove(filePath(name));
+}
 
-QString TestFolder::templatePath() { return QStringLiteral(VELKORA_TEMPLATE_DIR); }
+QString TestFolder::templatePath()
+{
+    return QStringLiteral(VELKORA_TEMPLATE_DIR);
+}
 
 QString TestFolder::testDataPath(const QString& name)
 {

@@ -14,7 +14,8 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
     setObjectName(u"FormOm"_s);
     setWindowTitle(u"Om Velkora"_s);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(u"<b>Velkora</b> version %1"_s.arg(QApplication::applicationVersion()), this));
+    layout->addWidget(
+        new QLabel(u"<b>Velkora</b> version %1"_s.arg(QApplication::applicationVersion()), this));
     layout->addWidget(new QLabel(u"Livsmedelstabellerna och normerna bygger på:"_s, this));
     for (const QString& line : DataSources::lines())
         layout->addWidget(new QLabel(line, this));

@@ -36,8 +36,8 @@ std::optional<QString> QtDialogs::input(const QString& caption, const QString& p
                                         bool masked)
 {
     bool ok = false;
-    const QString s = QInputDialog::getText(m_parent, caption, prompt, masked ? QLineEdit::Password : QLineEdit::Normal,
-                                            initial, &ok);
+    const QString s = QInputDialog::getText(m_parent, caption, prompt,
+                                            masked ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
     if (!ok)
         return std::nullopt;
     return s;
@@ -73,7 +73,10 @@ bool QtDialogs::openUrl(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
-void QtDialogs::beep() { QApplication::beep(); }
+void QtDialogs::beep()
+{
+    QApplication::beep();
+}
 
 void QtDialogs::status(const QString& text)
 {

@@ -7,7 +7,6 @@
 
 #include <QPointer>
 
-
 // The desktop program's dialogs: Qt message boxes, input and file dialogs.
 class QtDialogs : public Dialogs
 {

@@ -2,9 +2,9 @@
 
 #include "catalogue/FoodSearchPanel.h"
 #include "catalogue/Tformnvval.h"
-#include "norms/TFormNorm.h"
-#include "lists/RecentFilesView.h"
 #include "files/FileCommands.h"
+#include "lists/RecentFilesView.h"
+#include "norms/TFormNorm.h"
 #include "program/AboutWindow.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
@@ -18,9 +18,8 @@
 #include "views/ResultPanel.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QToolButton>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -29,6 +28,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -97,7 +97,8 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     });
     connect(&m_program, &Program::titleRefresh, this,
             [this] { setWindowTitle(ResultDisplay::mainWindowTitle(m_program)); });
-    connect(&m_program, &Program::statusChanged, this, [this](const QString& t) { statusBar()->showMessage(t); });
+    connect(&m_program, &Program::statusChanged, this,
+            [this](const QString& t) { statusBar()->showMessage(t); });
 
     // The meal grid and its buttons, and the settings window.
     m_mealGrid = new MealGridController(m_program, m_mealPanel, this);
@@ -106,11 +107,11 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     // Letters typed in the meal grid search after a short pause; a food chosen
     // in the list goes into the meal; clicking the current meal's button again
     // lists the foods usually eaten at that meal.
-    connect(m_mealGrid, &MealGridController::lettersTyped, m_searchPanel, &FoodSearchPanel::startDelayedSearch);
+    connect(m_mealGrid, &MealGridController::lettersTyped, m_searchPanel,
+            &FoodSearchPanel::startDelayedSearch);
     connect(m_searchPanel, &FoodSearchPanel::foodChosen, m_mealGrid, &MealGridController::addCatalogueItem);
-    connect(m_mealGrid, &MealGridController::mealButtonReclicked, this, [this](int meal) {
-        m_program.foodSearch().showMealFoods(meal);
-    });
+    connect(m_mealGrid, &MealGridController::mealButtonReclicked, this,
+            [this](int meal) { m_program.foodSearch().showMealFoods(meal); });
     m_formInst = new TFormInst(m_program, this);
     connect(menuAction(u"Ny beräkning"_s), &QAction::triggered, this, [this] { m_program.newCalculation(); });
     connect(menuAction(u"Inställningar"_s), &QAction::triggered, this, [this] {
@@ -136,7 +137,10 @@ QAction* TForm1::addItem(QMenu* menu, const QString& caption)
     return a;
 }
 
-QAction* TForm1::menuAction(const QString& caption) const { return m_actions.value(caption); }
+QAction* TForm1::menuAction(const QString& caption) const
+{
+    return m_actions.value(caption);
+}
 
 QPushButton* TForm1::toolButton(const QString& objectName) const
 {
@@ -147,11 +151,11 @@ void TForm1::buildMenus()
 {
     QMenu* arkiv = menuBar()->addMenu(u"Arkiv"_s);
     arkiv->setObjectName(u"Arkiv1"_s);
-    for (const QString& c : {u"Ny beräkning"_s, u"Hämta beräkning"_s, u"Spara Beräkning"_s,
-                             u"Tidigare beräkningar"_s, u"Maila beräkning"_s, u"Utskrift"_s,
-                             u"Utskrift till statistikfil"_s, u"Info om denna beräkning"_s,
-                             u"Lägg upp recept i artikelregistret"_s, u"Dividera ner ett recept"_s,
-                             u"Namnge dagar"_s, u"Inställningar"_s, u"Radera beräkningar"_s})
+    for (const QString& c :
+         {u"Ny beräkning"_s, u"Hämta beräkning"_s, u"Spara Beräkning"_s, u"Tidigare beräkningar"_s,
+          u"Maila beräkning"_s, u"Utskrift"_s, u"Utskrift till statistikfil"_s, u"Info om denna beräkning"_s,
+          u"Lägg upp recept i artikelregistret"_s, u"Dividera ner ett recept"_s, u"Namnge dagar"_s,
+          u"Inställningar"_s, u"Radera beräkningar"_s})
         addItem(arkiv, c);
     // Reached by its shortcut only: the item lives on the window, out of the
     // menu (a hidden action would not answer its shortcut).
@@ -160,7 +164,8 @@ void TForm1::buildMenus()
     arkiv->removeAction(nameSearch);
     addAction(nameSearch);
     connect(nameSearch, &QAction::triggered, this, [this] { m_program.foodSearch().askAndSearchByName(); });
-    connect(menuAction(u"Tidigare beräkningar"_s), &QAction::triggered, this, [this] { m_recentFilesView->show(); });
+    connect(menuAction(u"Tidigare beräkningar"_s), &QAction::triggered, this,
+            [this] { m_recentFilesView->show(); });
     // Any other main-menu command closes the recent-files list.
     connect(menuBar(), &QMenuBar::triggered, this, [this](QAction* a) {
         if (a != menuAction(u"Tidigare beräkningar"_s))
@@ -168,15 +173,15 @@ void TForm1::buildMenus()
     });
 
     connect(menuAction(u"Maila beräkning"_s), &QAction::triggered, this, [this] {
-        m_program.dialogs().message(
-            u"För att maila en beräkning, sparar du den först under ett namn, t.ex. KALLE. Därefter startar du "
-            "ditt mailprogram och mailar filen KALLE.DIET till mottagaren."_s);
+        m_program.dialogs().message(u"För att maila en beräkning, sparar du den först under ett namn, t.ex. "
+                                    u"KALLE. Därefter startar du "
+                                    "ditt mailprogram och mailar filen KALLE.DIET till mottagaren."_s);
     });
 
     QMenu* redigera = menuBar()->addMenu(u"Redigera"_s);
     redigera->setObjectName(u"Redigera1"_s);
-    for (const QString& c : {u"Kopiera denna måltid"_s, u"Klistra in måltid"_s, u"Kopiera dag"_s,
-                             u"Klistra in dag"_s})
+    for (const QString& c :
+         {u"Kopiera denna måltid"_s, u"Klistra in måltid"_s, u"Kopiera dag"_s, u"Klistra in dag"_s})
         addItem(redigera, c);
 
     QAction* kokbok = menuBar()->addAction(u"Kokbok"_s);
@@ -185,9 +190,9 @@ void TForm1::buildMenus()
 
     QMenu* normer = menuBar()->addMenu(u"Normer"_s);
     normer->setObjectName(u"Normer1"_s);
-    for (const QString& c : {u"Standardnormer, SNR"_s, u"Aktiviteter"_s, u"Ange själv önskad energiförbrukning"_s,
-                             u"Harris Benedict energy estimation"_s, u"Personlig norm, BMI"_s,
-                             u"Per kg kroppsvikt"_s})
+    for (const QString& c :
+         {u"Standardnormer, SNR"_s, u"Aktiviteter"_s, u"Ange själv önskad energiförbrukning"_s,
+          u"Harris Benedict energy estimation"_s, u"Personlig norm, BMI"_s, u"Per kg kroppsvikt"_s})
         addItem(normer, c);
 
     for (const QString& c : {u"Välj näringsämnen"_s, u"Näringstoppen"_s}) {
@@ -229,8 +234,10 @@ void TForm1::buildMenus()
         a->setObjectName(menuObjectName(c));
         m_actions.insert(c, a);
     }
-    connect(menuAction(u"wwwInfo"_s), &QAction::triggered, this, [this] { openConfiguredAddress(u"infoUrl"_s); });
-    connect(menuAction(u"Hjälp"_s), &QAction::triggered, this, [this] { openConfiguredAddress(u"manualUrl"_s); });
+    connect(menuAction(u"wwwInfo"_s), &QAction::triggered, this,
+            [this] { openConfiguredAddress(u"infoUrl"_s); });
+    connect(menuAction(u"Hjälp"_s), &QAction::triggered, this,
+            [this] { openConfiguredAddress(u"manualUrl"_s); });
 
     QAction* about = menuBar()->addAction(u"Om Velkora"_s);
     about->setObjectName(u"Om1"_s);
@@ -248,10 +255,14 @@ QWidget* TForm1::buildToolButtons()
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     const QList<std::pair<QString, QString>> buttons = {
-        {u"ButtonVisaSiffror"_s, u"Näringen i siffror"_s},  {u"Button8"_s, u"Tidsdiagram"_s},
-        {u"ButtonNvPerKg"_s, u"Per kg kroppsvikt"_s},       {u"ButtonFett"_s, u"Fettsammansättning"_s},
-        {u"ButtonEnergiCirkel"_s, u"Livsmedelscirkel"_s},   {u"ButtonNv100g"_s, u"Näring per 100g"_s},
-        {u"ButtonSalt"_s, u"Salt"_s},                       {u"ButtonGram"_s, u"Näring per livsmedel"_s},
+        {u"ButtonVisaSiffror"_s, u"Näringen i siffror"_s},
+        {u"Button8"_s, u"Tidsdiagram"_s},
+        {u"ButtonNvPerKg"_s, u"Per kg kroppsvikt"_s},
+        {u"ButtonFett"_s, u"Fettsammansättning"_s},
+        {u"ButtonEnergiCirkel"_s, u"Livsmedelscirkel"_s},
+        {u"ButtonNv100g"_s, u"Näring per 100g"_s},
+        {u"ButtonSalt"_s, u"Salt"_s},
+        {u"ButtonGram"_s, u"Näring per livsmedel"_s},
     };
     for (const auto& [name, caption] : buttons) {
         auto* b = new QPushButton(caption, column);

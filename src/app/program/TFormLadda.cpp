@@ -24,7 +24,8 @@ TFormLadda::TFormLadda(const QString& ownerText, QWidget* parent) : QWidget(pare
     auto* version = new QLabel(u"Version %1"_s.arg(QApplication::applicationVersion()), this);
     version->setAlignment(Qt::AlignCenter);
     layout->addWidget(version);
-    auto* owner = new QLabel(ownerText.isEmpty() ? u"Velkora – kostregistrering och näringsberäkning"_s : ownerText, this);
+    auto* owner = new QLabel(
+        ownerText.isEmpty() ? u"Velkora – kostregistrering och näringsberäkning"_s : ownerText, this);
     owner->setObjectName(u"LabelAgare"_s);
     owner->setAlignment(Qt::AlignCenter);
     owner->setStyleSheet(u"color: red;"_s);

@@ -12,7 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 // Meal buttons in meal order: the object names keep the numbering of the
 // original layout (1-4, then 12-16).
 constexpr std::array<int, MealPanel::MealCount> MealButtonNumbers = {1, 2, 3, 4, 12, 13, 14, 15, 16};
@@ -80,4 +81,7 @@ MealPanel::MealPanel(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_buttonFlyttaEnhet);
 }
 
-void MealPanel::setBreakfastName(const QString& shortName) { m_mealButtons[0]->setText(shortName); }
+void MealPanel::setBreakfastName(const QString& shortName)
+{
+    m_mealButtons[0]->setText(shortName);
+}

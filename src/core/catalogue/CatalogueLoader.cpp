@@ -10,8 +10,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace CatalogueLoader {
-namespace {
+namespace CatalogueLoader
+{
+namespace
+{
 
 struct Row {
     QString code, name, portion, unit, group;
@@ -38,8 +40,9 @@ std::vector<Row> readRows(const TableStore& store, const QString& table, bool wi
     QSqlQuery q(store.database());
     q.setForwardOnly(true);
     const QString group = withGroup ? u"\"Grupp1\""_s : u"NULL"_s;
-    if (!q.exec(u"SELECT \"Kod\", \"Livsmedel\", \"Portionsstorlek\", \"Enhet\", %1 FROM %2 ORDER BY \"Kod\""_s
-                    .arg(group, TableLayout::quoted(table))))
+    if (!q.exec(
+            u"SELECT \"Kod\", \"Livsmedel\", \"Portionsstorlek\", \"Enhet\", %1 FROM %2 ORDER BY \"Kod\""_s
+                .arg(group, TableLayout::quoted(table))))
         return rows;
     while (q.next()) {
         rows.push_back({q.value(0).toString(), q.value(1).toString(), portionText(q.value(2)),

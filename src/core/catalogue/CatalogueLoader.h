@@ -9,7 +9,8 @@ class TableStore;
 class FoodGroupList;
 
 // Fills the catalogue sections from the tables, each in its table's order.
-namespace CatalogueLoader {
+namespace CatalogueLoader
+{
 
 // Called after each record of a long load with the number read so far.
 using Progress = std::function<void(int)>;

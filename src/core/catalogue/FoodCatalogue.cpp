@@ -46,9 +46,9 @@ void CatalogueSection::padTo(int count)
 }
 
 FoodCatalogue::FoodCatalogue()
-    : m_sections{CatalogueSection(NationalCapacity),   CatalogueSection(ManufacturerCapacity),
-                 CatalogueSection(OwnCapacity),        CatalogueSection(CommercialCapacity),
-                 CatalogueSection(RecipeCapacity),     CatalogueSection(RecipeCapacity)}
+    : m_sections{CatalogueSection(NationalCapacity), CatalogueSection(ManufacturerCapacity),
+                 CatalogueSection(OwnCapacity),      CatalogueSection(CommercialCapacity),
+                 CatalogueSection(RecipeCapacity),   CatalogueSection(RecipeCapacity)}
 {
 }
 

@@ -4,7 +4,10 @@
 
 using namespace Qt::StringLiterals;
 
-QString FoodGroupList::defaultCaption() { return u" Livsmedelsgrupper"_s; }
+QString FoodGroupList::defaultCaption()
+{
+    return u" Livsmedelsgrupper"_s;
+}
 
 void FoodGroupList::begin(const QString& caption)
 {
@@ -21,10 +24,10 @@ void FoodGroupList::addGroup(const QString& group)
             return;
     }
     // Kept sorted as a sorted list box would: the caption's leading blank keeps it first.
-    const auto pos = std::lower_bound(m_all.begin() + 1, m_all.end(), group,
-                                      [](const QString& a, const QString& b) {
-                                          return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-                                      });
+    const auto pos =
+        std::lower_bound(m_all.begin() + 1, m_all.end(), group, [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
     m_all.insert(pos, group);
 }
 

@@ -6,7 +6,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
-namespace {
+namespace
+{
 
 QString textAt(const QSqlRecord& r, int pos)
 {

@@ -12,8 +12,8 @@ class QSqlRecord;
 // norm table). Numbers that the table leaves empty are kept as "no value":
 // nutrients as -1, other numbers as an empty optional.
 struct FoodRecord {
-    QString code; // Kod (Nr for norms)
-    QString name; // Livsmedel (Norm for norms)
+    QString code;                  // Kod (Nr for norms)
+    QString name;                  // Livsmedel (Norm for norms)
     std::optional<double> portion; // Portionsstorlek: grams of one `unit`
     QString unit;                  // Enhet
     QString group1;

@@ -4,8 +4,10 @@
 #include <QLocale>
 #include <algorithm>
 
-namespace NameOrder {
-namespace {
+namespace NameOrder
+{
+namespace
+{
 
 QCollator makeCollator()
 {

@@ -6,7 +6,8 @@
 // The order of the tables' name indexes (`livsmedel`, `rubrikindex`):
 // alphabetical in Swedish, so that Å, Ä and Ö come after Z, and without regard
 // to case.
-namespace NameOrder {
+namespace NameOrder
+{
 
 // Permutation that puts `names` in name order (stable for equal names).
 std::vector<int> sortedIndexes(const std::vector<QString>& names);

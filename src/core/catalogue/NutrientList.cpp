@@ -26,7 +26,8 @@ std::optional<NutrientList> NutrientList::parse(const QByteArray& oemBytes)
         info.shortName = blank < 0 ? QString() : rest.left(blank).left(ShortNameLength);
         const qsizetype unitStart = blank < 0 ? 0 : blank + 1;
         const qsizetype unitEnd = comma < 0 ? rest.size() : comma;
-        info.unit = unitEnd > unitStart ? rest.mid(unitStart, unitEnd - unitStart).left(UnitLength) : QString();
+        info.unit =
+            unitEnd > unitStart ? rest.mid(unitStart, unitEnd - unitStart).left(UnitLength) : QString();
         info.label = rest.left(comma < 0 ? rest.size() : comma).left(LabelLength);
         if (comma >= 0 && comma + 1 < rest.size() && rest[comma + 1].isDigit())
             info.decimals = rest[comma + 1].digitValue();

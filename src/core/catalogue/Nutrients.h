@@ -5,7 +5,8 @@
 // The 72 nutrients of the program. A nutrient's number (15-86) is its field
 // position in the food-table layout plus one; its index (0-71) is the number
 // minus 15. Every 72-element array of the program is in index order.
-namespace Nutrient {
+namespace Nutrient
+{
 
 inline constexpr int Count = 72;
 inline constexpr int FirstNumber = 15;
@@ -13,8 +14,14 @@ inline constexpr int LastNumber = FirstNumber + Count - 1; // 86
 // Field position (counted from 0) of the first nutrient in a food record.
 inline constexpr int FirstFieldPosition = 14;
 
-constexpr int indexOfNumber(int number) { return number - FirstNumber; }
-constexpr int numberOfIndex(int index) { return index + FirstNumber; }
+constexpr int indexOfNumber(int number)
+{
+    return number - FirstNumber;
+}
+constexpr int numberOfIndex(int index)
+{
+    return index + FirstNumber;
+}
 
 // Indices the calculations name explicitly.
 enum Index : int {

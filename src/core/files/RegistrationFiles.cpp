@@ -202,8 +202,8 @@ DietFormat::ReadResult RegistrationFiles::readDiet(const QString& fileName)
     const std::optional<QByteArray> bytes = TextFile::readBytes(fileName);
     if (!bytes)
         return DietFormat::ReadResult{};
-    const DietFormat::ReadResult r = DietFormat::read(DietFormat::decodeLines(*bytes), m_program.registration(),
-                                                      m_program.fileState, foodSource());
+    const DietFormat::ReadResult r = DietFormat::read(
+        DietFormat::decodeLines(*bytes), m_program.registration(), m_program.fileState, foodSource());
     // A whole-day registration shows "Nej" in "Ska dagen delas upp i måltider?".
     if (r.status == DietFormat::ReadResult::Status::Ok)
         m_program.instSettings().splitIntoMeals = !m_program.registration().wholeDay;

@@ -5,7 +5,8 @@
 // The sources of the shipped tables, shown in the loading and about windows.
 // The food table's licence (CC BY 4.0) asks for its attribution line wherever
 // the data is shown.
-namespace DataSources {
+namespace DataSources
+{
 
 inline QStringList lines()
 {

@@ -15,8 +15,8 @@ public:
 
     struct FileRequest {
         QString title;
-        QString filter; // Qt filter text, e.g. "Beräkningar (*.diet)"
-        QString folder; // initial folder
+        QString filter;   // Qt filter text, e.g. "Beräkningar (*.diet)"
+        QString folder;   // initial folder
         QString fileName; // proposed file name
     };
 
@@ -26,8 +26,8 @@ public:
     virtual Answer askYesNo(const QString& text) = 0;
     virtual Answer askYesNoCancel(const QString& text) = 0;
     // A one-line input; nothing when the user cancels.
-    virtual std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial,
-                                         bool masked) = 0;
+    virtual std::optional<QString> input(const QString& caption, const QString& prompt,
+                                         const QString& initial, bool masked) = 0;
     // A chosen file or folder name; empty when the user cancels.
     virtual QString openFileName(const FileRequest& request) = 0;
     virtual QString saveFileName(const FileRequest& request) = 0;

@@ -1,8 +1,8 @@
 #include "program/Program.h"
 
 #include "catalogue/CatalogueLoader.h"
-#include "norms/NormTable.h"
 #include "catalogue/FoodListLine.h"
+#include "norms/NormTable.h"
 #include "program/Dialogs.h"
 #include "recipes/MealAdding.h"
 #include "registration/MealEditor.h"
@@ -25,7 +25,10 @@ Program::Program(const QString& folder, Dialogs& dialogs, QObject* parent)
 
 Program::~Program() = default;
 
-QString Program::filePath(const QString& fileName) const { return QDir(m_folder).filePath(fileName); }
+QString Program::filePath(const QString& fileName) const
+{
+    return QDir(m_folder).filePath(fileName);
+}
 
 QString Program::registrationFolder() const
 {
@@ -81,12 +84,14 @@ bool Program::loadCatalogue()
         return false;
     }
     if (!m_tables.open(db)) {
-        m_dialogs.message(u"Databasen %1 kan inte öppnas: %2"_s.arg(QDir::toNativeSeparators(db), m_tables.error()));
+        m_dialogs.message(
+            u"Databasen %1 kan inte öppnas: %2"_s.arg(QDir::toNativeSeparators(db), m_tables.error()));
         return false;
     }
     if (!m_tables.hasTable(u"livtab100"_s)) {
-        m_dialogs.message(u"Tabellen livtab100 saknas i databasen %1. Programmet kan inte starta utan den."_s.arg(
-            QDir::toNativeSeparators(db)));
+        m_dialogs.message(
+            u"Tabellen livtab100 saknas i databasen %1. Programmet kan inte starta utan den."_s.arg(
+                QDir::toNativeSeparators(db)));
         return false;
     }
     CatalogueLoader::loadNational(m_tables, m_catalogue, m_groups);
@@ -123,7 +128,8 @@ bool Program::loadNutrientNames()
     const QString path = filePath(u"nvnamn.txt"_s);
     const std::optional<QByteArray> bytes = TextFile::readBytes(path);
     if (!bytes) {
-        m_dialogs.message(u"Namnfilen nvnamn.txt saknas i programmappen %1."_s.arg(QDir::toNativeSeparators(m_folder)));
+        m_dialogs.message(
+            u"Namnfilen nvnamn.txt saknas i programmappen %1."_s.arg(QDir::toNativeSeparators(m_folder)));
         return false;
     }
     std::optional<NutrientList> list = NutrientList::parse(*bytes);
@@ -276,7 +282,8 @@ void Program::completeStartUp()
 bool Program::shutDown()
 {
     if (m_registration->modified) {
-        const Dialogs::Answer a = m_dialogs.askYesNoCancel(u"Vill du spara denna beräkning innan en ny startas?"_s);
+        const Dialogs::Answer a =
+            m_dialogs.askYesNoCancel(u"Vill du spara denna beräkning innan en ny startas?"_s);
         if (a == Dialogs::Answer::Cancel)
             return false;
         // A registration the user wants kept is never dropped: without a
@@ -301,7 +308,8 @@ int Program::loadCommercialSection()
             m_dialogs.status(u"%1 products. Wait!!!"_s.arg(read));
         }
     });
-    m_dialogs.status(u"%1 products. Wait!!!"_s.arg(m_catalogue.section(CatalogueSectionId::Commercial).count()));
+    m_dialogs.status(
+        u"%1 products. Wait!!!"_s.arg(m_catalogue.section(CatalogueSectionId::Commercial).count()));
     m_dialogs.status(QString());
     emit catalogueChanged();
     return n;

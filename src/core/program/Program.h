@@ -6,11 +6,11 @@
 #include "catalogue/NutrientList.h"
 #include "catalogue/NutrientSelection.h"
 #include "catalogue/Nutrients.h"
-#include "norms/Norm.h"
 #include "catalogue/SearchFilters.h"
-#include "lists/UserLists.h"
-#include "program/RegistrationHooks.h"
 #include "files/RegistrationFileState.h"
+#include "lists/UserLists.h"
+#include "norms/Norm.h"
+#include "program/RegistrationHooks.h"
 #include "program/StartupSettings.h"
 #include "recipes/RecipeState.h"
 #include "registration/MealTotals.h"
@@ -36,7 +36,7 @@ class Program : public QObject
 
 public:
     static constexpr int DayCount = 21;
-    static constexpr int DefaultAlcoholFactor = 2900; // kJ per 100 g of alcohol
+    static constexpr int DefaultAlcoholFactor = 2900;  // kJ per 100 g of alcohol
     static constexpr int DefaultDayCurveNutrient = 16; // energy in kcal
 
     Program(const QString& folder, Dialogs& dialogs, QObject* parent = nullptr);
@@ -197,8 +197,9 @@ private:
     SearchFilters m_filters;
     QString m_searchBoxText = QStringLiteral("Sök");
     UserLists m_lists;
-    FoodSearch m_search{m_catalogue, m_filters, m_groups, m_lists, m_dialogs, m_tables, registrationHooks,
-                        [this] { return loadCommercialSection(); }};
+    FoodSearch m_search{
+        m_catalogue, m_filters, m_groups,          m_lists,
+        m_dialogs,   m_tables,  registrationHooks, [this] { return loadCommercialSection(); }};
     bool m_startUpInProgress = false;
     std::unique_ptr<Registration> m_registration;
     std::unique_ptr<MealTotals> m_totals;

@@ -8,7 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace ProgramFolder {
+namespace ProgramFolder
+{
 
 QString resolve(const QStringList& arguments, const QString& environmentHome)
 {

@@ -5,7 +5,8 @@
 
 // The one folder that holds the database, the settings and text files and, by
 // default, the user's registrations.
-namespace ProgramFolder {
+namespace ProgramFolder
+{
 
 // `--folder DIR` from the arguments, else the VELKORA_HOME environment
 // variable, else the per-user default.

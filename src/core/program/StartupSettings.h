@@ -4,12 +4,12 @@
 
 // The settings files read at start-up, with their fallbacks.
 struct StartupSettings {
-    QString ownerText;            // first line of "velkora.ini"
-    QChar countryCode = u'S';     // "country.txt": S, D, E, N or X
+    QString ownerText;        // first line of "velkora.ini"
+    QChar countryCode = u'S'; // "country.txt": S, D, E, N or X
     QString shortBreakfastName = QStringLiteral("Frukost");
     QString longBreakfastName = QStringLiteral("Frukost");
-    QString initialFolder = QStringLiteral(".");  // "initdir.txt"
-    QString tablePassword;        // "losenord.txt", the last line read
+    QString initialFolder = QStringLiteral("."); // "initdir.txt"
+    QString tablePassword;                       // "losenord.txt", the last line read
     // From "velkora.cfg": the table password used when "losenord.txt" cannot
     // be read, and the word that guards the commercial, activity and per-kg
     // norm tables.

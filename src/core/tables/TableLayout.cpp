@@ -2,32 +2,88 @@
 
 #include <QHash>
 
-namespace TableLayout {
-namespace {
+namespace TableLayout
+{
+namespace
+{
 
 using namespace Qt::StringLiterals;
 
 const QStringList& nationalNutrientNames()
 {
     static const QStringList names = {
-        u"Energi _kJ_ _kJ_"_s, u"Energi _kcal_ _kcal_"_s, u"Vatten _g_"_s, u"Aska _g_"_s,
-        u"Protein _g_"_s, u"Fett _g_"_s, u"Kolhydrater _g_"_s, u"Retinol _mcg_"_s,
-        u"Karoten _mcg_"_s, u"Retinolekv _mcg_"_s, u"D vitamin _mcg_"_s, u"a-Tokoferol _mg_"_s,
-        u"Tiamin _mg_"_s, u"Askorbinsyra _mg_"_s, u"Riboflavin _mg_"_s, u"Niacin _mg_"_s,
-        u"Niacinekv _mg_"_s, u"Vitamin B6 _mg_"_s, u"Vitamin B12 _mcg_"_s, u"Kalcium _mg_"_s,
-        u"Fosfor _mg_"_s, u"Järn _mg_"_s, u"Magnesium _mg_"_s, u"Natrium _mg_"_s,
-        u"Kalium _mg_"_s, u"Zink _mg_"_s, u"Mättade fettsyror _g_"_s, u"Enkelomättade fettsyror _"_s,
-        u"Fleromättade fettsyror _g"_s, u"Kolesterol _mg_"_s, u"Monosackarider _g_"_s,
-        u"Disackarider _g_"_s, u"Sackaros _g_"_s, u"Fibrer _g_"_s, u"Alkohol _g_"_s,
-        u"Fettsyra C4-C10 _g_"_s, u"Fettsyra C12:0 _g_"_s, u"Fettsyra C14:0 _g_"_s,
-        u"Fettsyra C16:0 _g_"_s, u"Fettsyra C18:0 _g_"_s, u"Fettsyra C20:0 _g_"_s,
-        u"Fettsyra C16:1 _g_"_s, u"Fettsyra C18:1 _g_"_s, u"Fettsyra C18:2 _g_"_s,
-        u"Fettsyra C18:3 _g_"_s, u"Fettsyra C20:4 _g_"_s, u"Fettsyra C20:5 _g_"_s,
-        u"Fettsyra C22:5 _g_"_s, u"Fettsyra C22:6 _g_"_s, u"Folat _mcg_"_s, u"Selen _mcg_"_s,
-        u"ILE_mg"_s, u"LEU_mg"_s, u"LYS_mg"_s, u"MET_mg"_s, u"CYS_mg"_s, u"PHE_mg"_s,
-        u"TYR_mg"_s, u"THR_mg"_s, u"TRP_mg"_s, u"VAL_mg"_s, u"ARG_mg"_s, u"HIS_mg"_s,
-        u"ALA_mg"_s, u"ASP_mg"_s, u"GLU_mg"_s, u"GLY_mg"_s, u"PRO_mg"_s, u"SER_mg"_s,
-        u"extra1"_s, u"extra2"_s, u"extra3"_s,
+        u"Energi _kJ_ _kJ_"_s,
+        u"Energi _kcal_ _kcal_"_s,
+        u"Vatten _g_"_s,
+        u"Aska _g_"_s,
+        u"Protein _g_"_s,
+        u"Fett _g_"_s,
+        u"Kolhydrater _g_"_s,
+        u"Retinol _mcg_"_s,
+        u"Karoten _mcg_"_s,
+        u"Retinolekv _mcg_"_s,
+        u"D vitamin _mcg_"_s,
+        u"a-Tokoferol _mg_"_s,
+        u"Tiamin _mg_"_s,
+        u"Askorbinsyra _mg_"_s,
+        u"Riboflavin _mg_"_s,
+        u"Niacin _mg_"_s,
+        u"Niacinekv _mg_"_s,
+        u"Vitamin B6 _mg_"_s,
+        u"Vitamin B12 _mcg_"_s,
+        u"Kalcium _mg_"_s,
+        u"Fosfor _mg_"_s,
+        u"Järn _mg_"_s,
+        u"Magnesium _mg_"_s,
+        u"Natrium _mg_"_s,
+        u"Kalium _mg_"_s,
+        u"Zink _mg_"_s,
+        u"Mättade fettsyror _g_"_s,
+        u"Enkelomättade fettsyror _"_s,
+        u"Fleromättade fettsyror _g"_s,
+        u"Kolesterol _mg_"_s,
+        u"Monosackarider _g_"_s,
+        u"Disackarider _g_"_s,
+        u"Sackaros _g_"_s,
+        u"Fibrer _g_"_s,
+        u"Alkohol _g_"_s,
+        u"Fettsyra C4-C10 _g_"_s,
+        u"Fettsyra C12:0 _g_"_s,
+        u"Fettsyra C14:0 _g_"_s,
+        u"Fettsyra C16:0 _g_"_s,
+        u"Fettsyra C18:0 _g_"_s,
+        u"Fettsyra C20:0 _g_"_s,
+        u"Fettsyra C16:1 _g_"_s,
+        u"Fettsyra C18:1 _g_"_s,
+        u"Fettsyra C18:2 _g_"_s,
+        u"Fettsyra C18:3 _g_"_s,
+        u"Fettsyra C20:4 _g_"_s,
+        u"Fettsyra C20:5 _g_"_s,
+        u"Fettsyra C22:5 _g_"_s,
+        u"Fettsyra C22:6 _g_"_s,
+        u"Folat _mcg_"_s,
+        u"Selen _mcg_"_s,
+        u"ILE_mg"_s,
+        u"LEU_mg"_s,
+        u"LYS_mg"_s,
+        u"MET_mg"_s,
+        u"CYS_mg"_s,
+        u"PHE_mg"_s,
+        u"TYR_mg"_s,
+        u"THR_mg"_s,
+        u"TRP_mg"_s,
+        u"VAL_mg"_s,
+        u"ARG_mg"_s,
+        u"HIS_mg"_s,
+        u"ALA_mg"_s,
+        u"ASP_mg"_s,
+        u"GLU_mg"_s,
+        u"GLY_mg"_s,
+        u"PRO_mg"_s,
+        u"SER_mg"_s,
+        u"extra1"_s,
+        u"extra2"_s,
+        u"extra3"_s,
     };
     return names;
 }
@@ -36,20 +92,57 @@ const QStringList& commercialNutrientNames()
 {
     static const QStringList names = [] {
         QStringList n = {
-            u"kj"_s, u"kcal"_s, u"vatten g"_s, u"aska g"_s, u"prot g"_s, u"fett g"_s,
-            u"kolhydrat g"_s, u"Retinol ug"_s, u"Karoten ug"_s, u"Retinolekv ug"_s,
-            u"D vitamin ug"_s, u"a-Tokoferol mg"_s, u"Tiamin mg"_s, u"Askorbinsyra mg"_s,
-            u"Riboflavin mg"_s, u"Niacin mg"_s, u"Niacinekv mg"_s, u"Vitamin B6 mg"_s,
-            u"Vitamin B12 ug"_s, u"Kalcium mg"_s, u"Fosfor mg"_s, u"Järn mg"_s,
-            u"Magnesium mg"_s, u"Natrium mg"_s, u"Kalium mg"_s, u"Zink mg"_s,
-            u"Mättade fettsyror g"_s, u"Enkelomättade fettsyror g"_s, u"Fleromättade fettsyror g"_s,
-            u"Kolesterol mg"_s, u"Monosackarider g"_s, u"Disackarider g"_s, u"Sackaros g"_s,
-            u"Fibrer g"_s, u"Alkohol g"_s, u"Fettsyra C4-C10 g"_s, u"Fettsyra C12:0 g"_s,
-            u"Fettsyra C14:0 g"_s, u"Fettsyra C16:0 g"_s, u"Fettsyra C18:0 g"_s,
-            u"Fettsyra C20:0 g"_s, u"Fettsyra C16:1 g"_s, u"Fettsyra C18:1 g"_s,
-            u"Fettsyra C18:2 g"_s, u"Fettsyra C18:3 g"_s, u"Fettsyra C20:4 g"_s,
-            u"Fettsyra C20:5 g"_s, u"Fettsyra C22:5 g"_s, u"Fettsyra C22:6 g"_s,
-            u"Folat ug"_s, u"Selen ug"_s,
+            u"kj"_s,
+            u"kcal"_s,
+            u"vatten g"_s,
+            u"aska g"_s,
+            u"prot g"_s,
+            u"fett g"_s,
+            u"kolhydrat g"_s,
+            u"Retinol ug"_s,
+            u"Karoten ug"_s,
+            u"Retinolekv ug"_s,
+            u"D vitamin ug"_s,
+            u"a-Tokoferol mg"_s,
+            u"Tiamin mg"_s,
+            u"Askorbinsyra mg"_s,
+            u"Riboflavin mg"_s,
+            u"Niacin mg"_s,
+            u"Niacinekv mg"_s,
+            u"Vitamin B6 mg"_s,
+            u"Vitamin B12 ug"_s,
+            u"Kalcium mg"_s,
+            u"Fosfor mg"_s,
+            u"Järn mg"_s,
+            u"Magnesium mg"_s,
+            u"Natrium mg"_s,
+            u"Kalium mg"_s,
+            u"Zink mg"_s,
+            u"Mättade fettsyror g"_s,
+            u"Enkelomättade fettsyror g"_s,
+            u"Fleromättade fettsyror g"_s,
+            u"Kolesterol mg"_s,
+            u"Monosackarider g"_s,
+            u"Disackarider g"_s,
+            u"Sackaros g"_s,
+            u"Fibrer g"_s,
+            u"Alkohol g"_s,
+            u"Fettsyra C4-C10 g"_s,
+            u"Fettsyra C12:0 g"_s,
+            u"Fettsyra C14:0 g"_s,
+            u"Fettsyra C16:0 g"_s,
+            u"Fettsyra C18:0 g"_s,
+            u"Fettsyra C20:0 g"_s,
+            u"Fettsyra C16:1 g"_s,
+            u"Fettsyra C18:1 g"_s,
+            u"Fettsyra C18:2 g"_s,
+            u"Fettsyra C18:3 g"_s,
+            u"Fettsyra C20:4 g"_s,
+            u"Fettsyra C20:5 g"_s,
+            u"Fettsyra C22:5 g"_s,
+            u"Fettsyra C22:6 g"_s,
+            u"Folat ug"_s,
+            u"Selen ug"_s,
         };
         // The amino acids and the three extra nutrients carry the same names in both layouts.
         const QStringList& national = nationalNutrientNames();
@@ -149,11 +242,11 @@ FoodTableKind kindOfTable(const QString& table)
 const std::vector<Field>& recipeFields()
 {
     static const std::vector<Field> fields = {
-        {u"Rubrik"_s, FieldType::Text, 100},     {u"Grupp1"_s, FieldType::Text, 30},
-        {u"Grupp2"_s, FieldType::Text, 30},      {u"kodgram"_s, FieldType::Memo, 0},
-        {u"Beskrivning"_s, FieldType::Memo, 0},  {u"GrundPort"_s, FieldType::Integer, 0},
-        {u"Reserv1"_s, FieldType::Text, 250},    {u"Reserv2"_s, FieldType::Text, 50},
-        {u"Reserv3"_s, FieldType::Text, 20},     {u"Pris"_s, FieldType::Text, 10},
+        {u"Rubrik"_s, FieldType::Text, 100},    {u"Grupp1"_s, FieldType::Text, 30},
+        {u"Grupp2"_s, FieldType::Text, 30},     {u"kodgram"_s, FieldType::Memo, 0},
+        {u"Beskrivning"_s, FieldType::Memo, 0}, {u"GrundPort"_s, FieldType::Integer, 0},
+        {u"Reserv1"_s, FieldType::Text, 250},   {u"Reserv2"_s, FieldType::Text, 50},
+        {u"Reserv3"_s, FieldType::Text, 20},    {u"Pris"_s, FieldType::Text, 10},
     };
     return fields;
 }
@@ -172,7 +265,8 @@ QStringList createFoodTableSql(const QString& table)
     QStringList sql;
     sql.append(u"CREATE TABLE %1 (%2)"_s.arg(quoted(table), columns.join(u", "_s)));
     if (kind != FoodTableKind::Norm)
-        sql.append(u"CREATE INDEX %1 ON %2 (\"Livsmedel\")"_s.arg(quoted(table + u"_livsmedel"_s), quoted(table)));
+        sql.append(
+            u"CREATE INDEX %1 ON %2 (\"Livsmedel\")"_s.arg(quoted(table + u"_livsmedel"_s), quoted(table)));
     return sql;
 }
 

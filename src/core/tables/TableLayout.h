@@ -7,7 +7,8 @@
 // The field layouts of the program's tables. Every food table shares one field
 // order (positions 0-95); the norm tables use it with `Nr` and `Norm` in place
 // of `Kod` and `Livsmedel`. Field names are matched without regard to case.
-namespace TableLayout {
+namespace TableLayout
+{
 
 enum class FieldType { Text, Real, Integer, Memo };
 

@@ -11,16 +11,17 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 QAtomicInt connectionCounter;
 }
 
-TableStore::TableStore()
-    : m_connection(u"velkora-%1"_s.arg(connectionCounter.fetchAndAddRelaxed(1)))
-{
-}
+TableStore::TableStore() : m_connection(u"velkora-%1"_s.arg(connectionCounter.fetchAndAddRelaxed(1))) {}
 
-TableStore::~TableStore() { close(); }
+TableStore::~TableStore()
+{
+    close();
+}
 
 bool TableStore::open(const QString& path)
 {
@@ -85,7 +86,10 @@ bool TableStore::isOpen() const
     return QSqlDatabase::contains(m_connection) && QSqlDatabase::database(m_connection, false).isOpen();
 }
 
-QSqlDatabase TableStore::database() const { return QSqlDatabase::database(m_connection, false); }
+QSqlDatabase TableStore::database() const
+{
+    return QSqlDatabase::database(m_connection, false);
+}
 
 bool TableStore::exec(const QString& sql)
 {

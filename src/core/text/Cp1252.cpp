@@ -2,8 +2,10 @@
 
 #include <array>
 
-namespace Cp1252 {
-namespace {
+namespace Cp1252
+{
+namespace
+{
 
 // Unicode code points of the bytes 0x80-0x9F; the rest equal Latin-1.
 constexpr std::array<char16_t, 32> HighControls = {

@@ -6,7 +6,8 @@
 // Windows-1252, the 8-bit code page of every text file the program reads and
 // writes. Decoding never fails: the five unassigned bytes map to the C1
 // control characters of the same value, as Windows itself does.
-namespace Cp1252 {
+namespace Cp1252
+{
 
 QString decode(const QByteArray& bytes);
 

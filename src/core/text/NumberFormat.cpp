@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-namespace NumberFormat {
+namespace NumberFormat
+{
 
 QString fixed(double value, int decimals)
 {

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Number texts of the program's own files and windows.
-namespace NumberFormat {
+namespace NumberFormat
+{
 
 // A fixed number of decimals with a point: fixed(12.345, 1) == "12.3".
 QString fixed(double value, int decimals);

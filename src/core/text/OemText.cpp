@@ -5,7 +5,8 @@
 #include <array>
 #include <utility>
 
-namespace {
+namespace
+{
 
 // (code page 437 byte, Windows-1252 byte): Ä Å Ö ä å ö ° è é
 constexpr std::array<std::pair<unsigned char, unsigned char>, 9> OemPairs = {{

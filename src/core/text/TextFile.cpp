@@ -5,7 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 
-namespace TextFile {
+namespace TextFile
+{
 
 std::optional<QByteArray> readBytes(const QString& path)
 {

@@ -7,7 +7,8 @@
 // The one way the program reads and writes its 8-bit text files: Windows-1252
 // with CR LF line ends. Reading accepts LF or CR LF; writing always goes
 // through QSaveFile, so either the whole new file or the old one remains.
-namespace TextFile {
+namespace TextFile
+{
 
 // Files larger than this are not read: no list or settings file comes near it.
 inline constexpr qint64 MaxReadBytes = 64 * 1024 * 1024;
