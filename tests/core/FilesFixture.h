@@ -4,6 +4,7 @@
 // (a few foods in each of the five tables) and nutrient names, so that the
 // tests assert on rows they made themselves.
 
+#include "FixtureDatabase.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "files/RegistrationFiles.h"
@@ -46,15 +47,7 @@ inline bool insert(TableStore& store, const QString& table, const Food& f)
         v[FirstNutrient + j] = x;
     v[Port1] = 10.0;
     v[Enhet1] = QStringLiteral("msk");
-    QStringList marks;
-    for (int i = 0; i < FoodFieldCount; ++i)
-        marks << QStringLiteral("?");
-    QSqlQuery q(store.database());
-    if (!q.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(quoted(table), marks.join(u','))))
-        return false;
-    for (int i = 0; i < FoodFieldCount; ++i)
-        q.addBindValue(v[i]);
-    return q.exec();
+    return FixtureDatabase::insertRecord(store, table, std::vector<QVariant>(v.begin(), v.end()));
 }
 
 // Nutrient names: number, short name, unit, decimals.

@@ -3,6 +3,7 @@
 // A small program folder for tests that need known foods and recipes: the
 // built template's text files with a database of a few hand-made records.
 
+#include "FixtureDatabase.h"
 #include "TestFolder.h"
 #include "recipes/RecipeTable.h"
 #include "tables/TableLayout.h"
@@ -46,31 +47,17 @@ inline bool insertFood(TableStore& store, const QString& table, const FixtureFoo
         }
     }
     values[TableLayout::Extrastring] = f.extra;
-    QStringList names, marks;
-    for (const TableLayout::Field& field : fields) {
-        names.append(TableLayout::quoted(field.name));
-        marks.append(QStringLiteral("?"));
-    }
-    QSqlQuery q(store.database());
-    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(TableLayout::quoted(table), names.join(u','), marks.join(u',')));
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    return q.exec();
+    return FixtureDatabase::insertRecord(store, table, values);
 }
 
 // The template folder with its database replaced by an empty one holding
 // every food and recipe table; `fill` adds the records.
 template <typename Fill> inline bool makeFixtureDatabase(const TestFolder& folder, Fill fill)
 {
-    TableStore store;
-    if (!store.create(folder.filePath(QString::fromLatin1(TableStore::DatabaseFileName))))
+    if (!FixtureDatabase::create(folder.path()))
         return false;
-    for (const QString& t : TableLayout::foodTableNames())
-        if (!store.createFoodTable(t))
-            return false;
-    for (const QString& t : TableLayout::recipeTableNames())
-        if (!store.createRecipeTable(t))
-            return false;
+    TableStore store;
+    if (!store.open(folder.filePath(QString::fromLatin1(TableStore::DatabaseFileName))))
+        return false;
     return fill(store);
 }

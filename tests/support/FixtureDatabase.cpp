@@ -30,6 +30,15 @@ bool create(const QString& folder)
     return true;
 }
 
+bool insertRecord(TableStore& store, const QString& table, const std::vector<QVariant>& values)
+{
+    const std::vector<TableLayout::Field>& fields = TableLayout::foodFields(TableLayout::kindOfTable(table));
+    std::map<QString, QVariant> named;
+    for (std::size_t i = 0; i < values.size() && i < fields.size(); ++i)
+        named[fields[i].name] = values[i];
+    return insert(store, table, named);
+}
+
 bool insert(TableStore& store, const QString& table, const std::map<QString, QVariant>& fields)
 {
     QStringList names;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <map>
+#include <vector>
 
 class TableStore;
 
@@ -13,6 +14,10 @@ namespace FixtureDatabase
 
 // Creates `velkora.db` in the folder with all food, norm and recipe tables.
 bool create(const QString& folder);
+
+// Inserts one row given in the table's field order (positions 0-95 for the
+// food tables); a null value leaves its field empty.
+bool insertRecord(TableStore& store, const QString& table, const std::vector<QVariant>& values);
 
 // Inserts one row; fields not named stay NULL.
 bool insert(TableStore& store, const QString& table, const std::map<QString, QVariant>& fields);
