@@ -112,6 +112,30 @@ private slots:
             QVERIFY(m_window->grab().save(docs));
     }
 
+    void pagingThroughAllNutrients()
+    {
+        for (int n = 15; n <= 86; ++n)
+            m_program->selection().set(n, true);
+        emit m_program->selectionChanged();
+        BarChartWidget* bars = m_window->resultPanel()->bars();
+        const int perPage = m_window->resultPanel()->state().barsPerPage;
+        QVERIFY(perPage < 72);
+        QCOMPARE(int(bars->chart().bars.size()), 72);
+        QCOMPARE(bars->firstBar(), 0);
+        auto* up = m_window->findChild<QToolButton*>(u"SpinButton1Up"_s);
+        auto* down = m_window->findChild<QToolButton*>(u"SpinButton1Down"_s);
+        QVERIFY(up->isVisible() && down->isVisible());
+        QTest::mouseClick(up, Qt::LeftButton); // no page before the first
+        QCOMPARE(bars->firstBar(), 0);
+        QTest::mouseClick(down, Qt::LeftButton);
+        QCOMPARE(bars->firstBar(), perPage);
+        for (int i = 0; i < 100; ++i) // no wrap after the last page
+            QTest::mouseClick(down, Qt::LeftButton);
+        QVERIFY(bars->firstBar() < 72 && bars->firstBar() + perPage >= 72);
+        QTest::mouseClick(up, Qt::LeftButton);
+        QVERIFY(bars->firstBar() + 2 * perPage >= 72);
+    }
+
     void choosingANormInTheNormWindow()
     {
         m_window->findChild<QAction*>(u"StandardnormerSNR1"_s)->trigger();

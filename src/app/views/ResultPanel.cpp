@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -84,11 +83,20 @@ ResultPanel::ResultPanel(Program& program, QWidget* parent) : QWidget(parent), m
     m_zoomIn->setObjectName(u"Button2"_s);
     m_percent = new QPushButton(u"%"_s, this);
     m_percent->setObjectName(u"ButtonProcent"_s);
-    m_pager = new QSpinBox(this);
+    // The paging arrows: up shows the previous page of bars, down the next; neither wraps.
+    m_pager = new QWidget(this);
     m_pager->setObjectName(u"SpinButton1"_s);
-    m_pager->setPrefix(u"Sida "_s);
-    m_pager->setMinimum(1);
-    m_pager->setWrapping(false);
+    auto* pagerLayout = new QVBoxLayout(m_pager);
+    pagerLayout->setContentsMargins(0, 0, 0, 0);
+    pagerLayout->setSpacing(0);
+    m_pageUp = new QToolButton(m_pager);
+    m_pageUp->setObjectName(u"SpinButton1Up"_s);
+    m_pageUp->setArrowType(Qt::UpArrow);
+    m_pageDown = new QToolButton(m_pager);
+    m_pageDown->setObjectName(u"SpinButton1Down"_s);
+    m_pageDown->setArrowType(Qt::DownArrow);
+    pagerLayout->addWidget(m_pageUp);
+    pagerLayout->addWidget(m_pageDown);
     controls->addWidget(m_zoomOut);
     controls->addWidget(m_zoomIn);
     controls->addWidget(m_percent);
@@ -114,8 +122,14 @@ ResultPanel::ResultPanel(Program& program, QWidget* parent) : QWidget(parent), m
         m_percent->setText(m_state.captionIsPercent ? u"%"_s : u"Värde"_s);
         m_program.recalculateAll();
     });
-    connect(m_pager, &QSpinBox::valueChanged, this, [this](int page) {
-        m_state.page = page - 1;
+    connect(m_pageUp, &QToolButton::clicked, this, [this] {
+        if (m_state.page > 0)
+            --m_state.page;
+        showPage();
+    });
+    connect(m_pageDown, &QToolButton::clicked, this, [this] {
+        if (m_state.page + 1 < pageCount())
+            ++m_state.page;
         showPage();
     });
     connect(m_alcohol, &QCheckBox::toggled, this, [this](bool on) {
@@ -164,11 +178,16 @@ void ResultPanel::updatePaging()
 {
     const int n = m_program.selection().count();
     m_state.barsPerPage = ResultDisplay::barsPerPage(n, m_bars->height());
-    const int pages = std::max(1, (n + m_state.barsPerPage - 1) / m_state.barsPerPage);
-    m_pager->setMaximum(pages);
+    const int pages = pageCount();
     m_pager->setVisible(m_state.mode != ChartMode::Pies && m_state.barsPerPage < n);
     if (m_state.page >= pages)
         m_state.page = pages - 1;
+}
+
+int ResultPanel::pageCount() const
+{
+    const int n = m_program.selection().count();
+    return std::max(1, (n + m_state.barsPerPage - 1) / m_state.barsPerPage);
 }
 
 void ResultPanel::showPage()

@@ -10,7 +10,6 @@ class Program;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
 class QToolButton;
 class TFormDagFarger;
 
@@ -44,6 +43,7 @@ private:
     void setChartMode(ResultDisplay::ChartMode mode);
     void updatePaging();
     void showPage();
+    int pageCount() const;
 
     Program& m_program;
     ResultDisplay::State m_state;
@@ -57,7 +57,9 @@ private:
     QPushButton* m_zoomOut;
     QPushButton* m_zoomIn;
     QPushButton* m_percent;
-    QSpinBox* m_pager;
+    QWidget* m_pager;
+    QToolButton* m_pageUp;
+    QToolButton* m_pageDown;
     QToolButton* m_missingButton;
     TFormDagFarger* m_dayColours;
 };
