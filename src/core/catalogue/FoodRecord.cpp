@@ -11,19 +11,18 @@ namespace
 
 QString textAt(const QSqlRecord& r, int pos)
 {
-    if (pos >= r.count())
-        return {};
-    const QVariant v = r.value(pos);
-    return v.isNull() ? QString() : v.toString();
+    return pos < r.count() ? FoodRecord::textFromField(r.value(pos)) : QString();
 }
 
-// An empty field (NULL, or an empty text) is no value; anything else is read
-// as a number, so a stored 0 stays a real 0.
 std::optional<double> numberAt(const QSqlRecord& r, int pos)
 {
-    if (pos >= r.count())
-        return std::nullopt;
-    const QVariant v = r.value(pos);
+    return pos < r.count() ? FoodRecord::numberFromField(r.value(pos)) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<double> FoodRecord::numberFromField(const QVariant& v)
+{
     if (v.isNull())
         return std::nullopt;
     if (v.typeId() == QMetaType::QString) {
@@ -37,7 +36,10 @@ std::optional<double> numberAt(const QSqlRecord& r, int pos)
     return ok ? std::optional<double>(d) : std::nullopt;
 }
 
-} // namespace
+QString FoodRecord::textFromField(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
 
 FoodRecord FoodRecord::fromSqlRecord(const QSqlRecord& r)
 {

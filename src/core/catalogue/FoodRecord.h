@@ -7,6 +7,7 @@
 #include <optional>
 
 class QSqlRecord;
+class QVariant;
 
 // One record of a food table (or, with `Nr` and `Norm` as code and name, of a
 // norm table). Numbers that the table leaves empty are kept as "no value":
@@ -34,4 +35,9 @@ struct FoodRecord {
 
     // Reads a record in the common field order (positions 0-95).
     static FoodRecord fromSqlRecord(const QSqlRecord& record);
+
+    // One field's value: an empty field (NULL, or blank text) is no value;
+    // anything else reads as a number, so a stored 0 stays a real 0.
+    static std::optional<double> numberFromField(const QVariant& value);
+    static QString textFromField(const QVariant& value);
 };

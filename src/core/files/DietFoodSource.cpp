@@ -2,7 +2,6 @@
 
 #include "tables/TableLayout.h"
 #include "tables/TableStore.h"
-#include "text/LenientNumber.h"
 
 #include <QSqlRecord>
 
@@ -11,28 +10,15 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// An empty field is no value, anything else a number: the rule of the food
-// records, read here by position without building a record per row.
+// Read by position without building a whole record per row.
 std::optional<double> numberAt(const QSqlQuery& q, int pos)
 {
-    const QVariant v = q.value(pos);
-    if (v.isNull())
-        return std::nullopt;
-    if (v.typeId() == QMetaType::QString) {
-        const QString s = v.toString();
-        if (s.trimmed().isEmpty())
-            return std::nullopt;
-        return ParseLenientNumber(s);
-    }
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
+    return FoodRecord::numberFromField(q.value(pos));
 }
 
 QString textAt(const QSqlQuery& q, int pos)
 {
-    const QVariant v = q.value(pos);
-    return v.isNull() ? QString() : v.toString();
+    return FoodRecord::textFromField(q.value(pos));
 }
 
 // The fields a registration row takes from its food.

@@ -72,14 +72,6 @@ AmountParts splitAmount(const QString& line)
     return p;
 }
 
-void fillUnits(MealRow& r, const FoodRecord& f)
-{
-    for (std::size_t u = 0; u < 4; ++u) {
-        r.units[u].name.set(f.unitNames[u]);
-        r.units[u].weight = float(f.unitWeights[u].value_or(0));
-    }
-}
-
 // One row of the current layout into `row`; false leaves the slot empty.
 bool decodeRow(QString code, const QString& amount, DietFoodSource& source, MealRow& row)
 {
@@ -110,7 +102,7 @@ bool decodeRow(QString code, const QString& amount, DietFoodSource& source, Meal
         row.unit.set(a.unit.isEmpty() ? f.unit : a.unit);
         row.unitWeight =
             a.unitWeight.isEmpty() ? float(f.portion.value_or(0)) : float(ParseLenientNumber(a.unitWeight));
-        fillUnits(row, f);
+        row.setUnits(f);
     } else {
         row.unit.set(f.unit);
         row.unitWeight = float(f.portion.value_or(0));

@@ -16,14 +16,6 @@ namespace MealAdding
 namespace
 {
 
-void fillUnits(MealRow& r, const FoodRecord& f)
-{
-    for (std::size_t u = 0; u < 4; ++u) {
-        r.units[u].name.set(f.unitNames[u]);
-        r.units[u].weight = float(f.unitWeights[u].value_or(0));
-    }
-}
-
 // Rows written from a recipe carry 0, not the missing mark, for an empty field.
 NutrientValues withoutMissing(const NutrientValues& v)
 {
@@ -59,7 +51,7 @@ bool fillIngredient(const Program& program, const KodgramEntry& e, double diviso
         r.unit.set(e.unitName.isEmpty() ? f.unit : e.unitName);
         r.unitWeight =
             e.unitWeight.isEmpty() ? float(f.portion.value_or(0)) : float(ParseLenientNumber(e.unitWeight));
-        fillUnits(r, f);
+        r.setUnits(f);
     } else {
         r.unit.set(f.unit);
         r.unitWeight = float(f.portion.value_or(0));
@@ -146,7 +138,7 @@ bool AddCatalogueItemToMeal(Program& program, const QString& foodListLine, int r
     r.unitWeight = float(f.portion.value_or(0));
     r.grams = r.unitWeight; // a new row always holds one default portion
     r.pricePerKg = float(ParseLenientNumber(f.kgPrice));
-    fillUnits(r, f);
+    r.setUnits(f);
     r.waste = float(f.waste.value_or(0));
     r.extraText.set(f.extraString);
     r.nutrients = f.nutrients;

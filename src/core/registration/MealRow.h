@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/FoodRecord.h"
 #include "catalogue/Nutrients.h"
 #include "registration/FixedText.h"
 
@@ -34,6 +35,15 @@ struct MealRow {
     NutrientValues nutrients{}; // per 100 g; negative where the table has no value
 
     MealRow() { code.setAscii("0"); }
+
+    // The four extra units of the row's food (port1-4 / enhet1-4).
+    void setUnits(const FoodRecord& f)
+    {
+        for (std::size_t u = 0; u < units.size(); ++u) {
+            units[u].name.set(f.unitNames[u]);
+            units[u].weight = float(f.unitWeights[u].value_or(0));
+        }
+    }
 
     bool inUse() const { return !code.equalsAscii('0'); }
     bool isTextRow() const { return code.contains(':'); }
