@@ -204,6 +204,19 @@ QString sqlType(FieldType t)
     return u"TEXT"_s;
 }
 
+// The table with its fields in order; the first field is the primary key.
+QString createTableSql(const QString& table, const std::vector<Field>& fields)
+{
+    QStringList columns;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        QString col = quoted(fields[i].name) + u' ' + sqlType(fields[i].type);
+        if (i == 0)
+            col += u" PRIMARY KEY NOT NULL"_s;
+        columns.append(col);
+    }
+    return u"CREATE TABLE %1 (%2)"_s.arg(quoted(table), columns.join(u", "_s));
+}
+
 } // namespace
 
 QString quoted(const QString& identifier)
@@ -254,16 +267,8 @@ const std::vector<Field>& recipeFields()
 QStringList createFoodTableSql(const QString& table)
 {
     const FoodTableKind kind = kindOfTable(table);
-    const std::vector<Field>& fields = foodFields(kind);
-    QStringList columns;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        QString col = quoted(fields[i].name) + u' ' + sqlType(fields[i].type);
-        if (i == 0)
-            col += u" PRIMARY KEY NOT NULL"_s;
-        columns.append(col);
-    }
     QStringList sql;
-    sql.append(u"CREATE TABLE %1 (%2)"_s.arg(quoted(table), columns.join(u", "_s)));
+    sql.append(createTableSql(table, foodFields(kind)));
     if (kind != FoodTableKind::Norm)
         sql.append(
             u"CREATE INDEX %1 ON %2 (\"Livsmedel\")"_s.arg(quoted(table + u"_livsmedel"_s), quoted(table)));
@@ -272,16 +277,8 @@ QStringList createFoodTableSql(const QString& table)
 
 QStringList createRecipeTableSql(const QString& table)
 {
-    QStringList columns;
-    const std::vector<Field>& fields = recipeFields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        QString col = quoted(fields[i].name) + u' ' + sqlType(fields[i].type);
-        if (i == 0)
-            col += u" PRIMARY KEY NOT NULL"_s;
-        columns.append(col);
-    }
     return {
-        u"CREATE TABLE %1 (%2)"_s.arg(quoted(table), columns.join(u", "_s)),
+        createTableSql(table, recipeFields()),
         u"CREATE INDEX %1 ON %2 (\"Rubrik\")"_s.arg(quoted(table + u"_rubrikindex"_s), quoted(table)),
         u"CREATE INDEX %1 ON %2 (\"Grupp1\")"_s.arg(quoted(table + u"_grupp1index"_s), quoted(table)),
         u"CREATE INDEX %1 ON %2 (\"Grupp2\")"_s.arg(quoted(table + u"_grupp2index"_s), quoted(table)),

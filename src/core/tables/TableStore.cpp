@@ -23,13 +23,8 @@ TableStore::~TableStore()
     close();
 }
 
-bool TableStore::open(const QString& path)
+bool TableStore::connect(const QString& path)
 {
-    close();
-    if (!QFileInfo::exists(path)) {
-        m_error = u"Databasen %1 finns inte."_s.arg(path);
-        return false;
-    }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connection);
         db.setDatabaseName(path);
@@ -41,6 +36,18 @@ bool TableStore::open(const QString& path)
         }
     }
     m_path = path;
+    return true;
+}
+
+bool TableStore::open(const QString& path)
+{
+    close();
+    if (!QFileInfo::exists(path)) {
+        m_error = u"Databasen %1 finns inte."_s.arg(path);
+        return false;
+    }
+    if (!connect(path))
+        return false;
     // A file that is not a database opens but fails on the first read.
     QSqlQuery q(database());
     if (!q.exec(u"SELECT count(*) FROM sqlite_master"_s)) {
@@ -55,17 +62,8 @@ bool TableStore::create(const QString& path)
 {
     close();
     QFile::remove(path);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connection);
-        db.setDatabaseName(path);
-        if (!db.open()) {
-            m_error = db.lastError().text();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(m_connection);
-            return false;
-        }
-    }
-    m_path = path;
+    if (!connect(path))
+        return false;
     return true;
 }
 

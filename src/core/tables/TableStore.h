@@ -43,6 +43,8 @@ public:
     int count(const QString& table) const;
 
 private:
+    // Opens the connection to a database file (SQLite creates a missing one).
+    bool connect(const QString& path);
     bool exec(const QString& sql);
 
     QString m_connection;
