@@ -18,6 +18,13 @@ struct Registrar {
 
 void report(const char* name, double value, const char* unit);
 
+// The median of measured values (0 for none).
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
 // The median of `runs` timings of `work`, in milliseconds.
 inline double medianMs(const std::function<void()>& work, int runs)
 {

@@ -1,4 +1,5 @@
 #include "files_bench.h"
+#include "Bench.h"
 
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
@@ -23,18 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-void print(const char* name, double value, const char* unit)
-{
-    std::printf("BENCH %s %.4f %s\n", name, value, unit);
-    std::fflush(stdout);
-}
 
 // A program on a copy of the shipped template, with the national table's codes.
 struct BenchProgram {
@@ -150,7 +139,7 @@ void benchOpen1000Rows()
             rows += b.program->registration().rowsInUse(d, m);
     if (rows != 1000)
         std::fprintf(stderr, "open_1000_rows: %d rows read\n", rows);
-    print("open_1000_rows_ms", median(ms), "ms");
+    Bench::report("open_1000_rows_ms", Bench::median(ms), "ms");
 }
 
 void benchStatistics1000Files()
@@ -175,5 +164,5 @@ void benchStatistics1000Files()
         if (!r.written)
             std::fprintf(stderr, "statistics_1000_files: nothing written\n");
     }
-    print("statistics_1000_files_s", median(s), "s");
+    Bench::report("statistics_1000_files_s", Bench::median(s), "s");
 }

@@ -1,4 +1,5 @@
 #include "registration_bench.h"
+#include "Bench.h"
 
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
@@ -22,18 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-void print(const char* name, double value, const char* unit)
-{
-    std::printf("BENCH %s %.4f %s\n", name, value, unit);
-    std::fflush(stdout);
-}
 
 MealRow benchRow(int seed)
 {
@@ -80,7 +69,7 @@ double timeRecalc(const Registration& reg, MealTotals& totals, int reps)
         totals.recalculate(reg, in);
         t.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    return median(t);
+    return Bench::median(t);
 }
 
 // A plain pass that only reads every used row's 72 nutrient values once.
@@ -105,7 +94,7 @@ double timeStream(const Registration& reg, int reps)
         if (i > 0)
             t.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    return median(t);
+    return Bench::median(t);
 }
 
 } // namespace
@@ -127,12 +116,12 @@ void benchRecalc()
     fill(typical, 1, 3, 5);
     const double typicalMs = timeRecalc(typical, *totals, 2000);
 
-    print("recalc_worst_ms", worstMs, "ms");
-    print("recalc_stream_ms", streamMs, "ms");
-    print("recalc_worst_vs_stream", worstMs / streamMs, "ratio");
-    print("recalc_week_us", weekMs * 1000, "us");
-    print("recalc_typical_us", typicalMs * 1000, "us");
-    print("recalc_typical_vs_worst", typicalMs / worstMs, "ratio");
+    Bench::report("recalc_worst_ms", worstMs, "ms");
+    Bench::report("recalc_stream_ms", streamMs, "ms");
+    Bench::report("recalc_worst_vs_stream", worstMs / streamMs, "ratio");
+    Bench::report("recalc_week_us", weekMs * 1000, "us");
+    Bench::report("recalc_typical_us", typicalMs * 1000, "us");
+    Bench::report("recalc_typical_vs_worst", typicalMs / worstMs, "ratio");
 }
 
 void benchCommitToPaint()
@@ -186,7 +175,7 @@ void benchCommitToPaint()
             window.repaint();
             t.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
-        print("commit_to_paint_ms", median(t), "ms");
+        Bench::report("commit_to_paint_ms", Bench::median(t), "ms");
         reg.modified = false;
     }
 }

@@ -1,5 +1,7 @@
 #include "search_bench.h"
 
+#include "Bench.h"
+
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "catalogue/FoodCatalogue.h"
@@ -106,7 +108,7 @@ void benchSearchFull()
     SearchFilters filters;
     filters.dabas = true; // every section is scanned
     filters.smart = true;
-    std::printf("BENCH search_full_ms %.3f ms\n", medianSearchMs(*catalogue, filters, 30));
+    Bench::report("search_full_ms", medianSearchMs(*catalogue, filters, 30), "ms");
     std::fflush(stdout);
 }
 
@@ -117,10 +119,10 @@ void benchSearchShipped()
     ScriptedDialogs dialogs;
     Program program(folder.path(), dialogs);
     if (!program.startUp()) {
-        std::printf("BENCH search_shipped_ms -1 ms\n");
+        Bench::report("search_shipped_ms", -1, "ms");
         return;
     }
     SearchFilters filters;
-    std::printf("BENCH search_shipped_ms %.3f ms\n", medianSearchMs(program.catalogue(), filters, 200));
+    Bench::report("search_shipped_ms", medianSearchMs(program.catalogue(), filters, 200), "ms");
     std::fflush(stdout);
 }
