@@ -11,7 +11,8 @@ CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 PACKAGES := build-essential cmake ninja-build pkg-config \
             qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6opengl6-dev qt6-charts-dev \
             libgl-dev libxkbcommon-dev fonts-dejavu-core xauth xvfb \
-            clang libclang-rt-14-dev
+            clang libclang-rt-14-dev ccache \
+            libxlsxwriter-dev qt6-translations-l10n poppler-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

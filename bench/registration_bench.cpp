@@ -5,7 +5,7 @@
 #include "TestFolder.h"
 #include "catalogue/FoodCatalogue.h"
 #include "program/Program.h"
-#include "program/TForm1.h"
+#include "program/MainWindow.h"
 #include "registration/MealEditor.h"
 #include "registration/MealTotals.h"
 #include "registration/Registration.h"
@@ -143,7 +143,7 @@ void benchCommitToPaint()
             std::printf("BENCH commit_to_paint_ms failed start-up\n");
             return;
         }
-        TForm1 window(program);
+        MainWindow window(program);
         program.completeStartUp();
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))

@@ -2,7 +2,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "program/Program.h"
-#include "program/TForm1.h"
+#include "program/MainWindow.h"
 #include "views/BarChartWidget.h"
 #include "views/EnergyPieView.h"
 #include "views/ResultPanel.h"
@@ -29,7 +29,7 @@ void benchRedrawResults()
     Program program(folder.path(), dialogs);
     if (!program.startUp())
         qFatal("start-up failed");
-    TForm1 window(program);
+    MainWindow window(program);
     program.completeStartUp();
     window.showStartUpState();
     window.resize(1400, 900);

@@ -4,7 +4,7 @@
 #include "TestFolder.h"
 #include "catalogue/CatalogueLoader.h"
 #include "program/Program.h"
-#include "program/TForm1.h"
+#include "program/MainWindow.h"
 #include "tables/TableStore.h"
 
 #include <QSqlQuery>
@@ -26,7 +26,7 @@ void benchStartup()
             Program program(folder.path(), dialogs);
             if (!program.startUp())
                 qFatal("start-up failed");
-            TForm1 window(program);
+            MainWindow window(program);
             program.completeStartUp();
             window.showStartUpState();
             window.show();

@@ -2,8 +2,8 @@
 #include "program/Program.h"
 #include "program/ProgramFolder.h"
 #include "program/QtDialogs.h"
-#include "program/TForm1.h"
-#include "program/TFormLadda.h"
+#include "program/MainWindow.h"
+#include "program/LoadingWindow.h"
 #include "text/OemText.h"
 #include "text/TextFile.h"
 
@@ -42,7 +42,7 @@ int main(int argc, char** argv)
     QString owner;
     if (const auto line = TextFile::readFirstLine(QDir(folder).filePath(u"velkora.ini"_s)))
         owner = ConvertOemText(*line);
-    TFormLadda loading(owner);
+    LoadingWindow loading(owner);
     loading.show();
     QApplication::processEvents();
 
@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     Program program(folder, dialogs);
     if (!program.startUp())
         return 1;
-    TForm1 mainWindow(program);
+    MainWindow mainWindow(program);
     dialogs.setParent(&mainWindow);
     dialogs.setStatusBar(mainWindow.statusBar());
     program.completeStartUp();

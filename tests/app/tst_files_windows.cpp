@@ -1,9 +1,9 @@
 #include "../core/FilesFixture.h"
 
 #include "files/FileCommands.h"
-#include "files/TFormDagsnamn.h"
-#include "files/TFormStatistik.h"
-#include "program/TForm1.h"
+#include "files/DayNamesDialog.h"
+#include "files/StatisticsWindow.h"
+#include "program/MainWindow.h"
 #include "text/TextFile.h"
 
 #include <QAction>
@@ -27,7 +27,7 @@ class TestFilesWindows : public QObject
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<Program> m_program;
-    std::unique_ptr<TForm1> m_window;
+    std::unique_ptr<MainWindow> m_window;
 
     void put(int d, int m, int r, const QString& code, float grams)
     {
@@ -46,7 +46,7 @@ private slots:
         m_dialogs = std::make_unique<ScriptedDialogs>();
         m_program = std::make_unique<Program>(m_folder->path(), *m_dialogs);
         QVERIFY(m_program->startUp());
-        m_window = std::make_unique<TForm1>(*m_program);
+        m_window = std::make_unique<MainWindow>(*m_program);
         m_program->completeStartUp();
         m_window->show();
     }
@@ -80,7 +80,7 @@ private slots:
     void dayNamesWindow()
     {
         m_window->menuAction(u"Namnge dagar"_s)->trigger();
-        auto* w = m_window->findChild<TFormDagsnamn*>();
+        auto* w = m_window->findChild<DayNamesDialog*>();
         QVERIFY(w);
         QTRY_VERIFY(w->isVisible());
         QTableWidget* grid = w->findChild<QTableWidget*>(u"StringGrid1"_s);
@@ -100,7 +100,7 @@ private slots:
         for (const QString& n : {u"a.diet"_s, u"a.dnamn"_s, u"b.diet"_s})
             QVERIFY(QFile::copy(TestFolder::testDataPath(u"statistics/"_s + n), dir.filePath(n)));
         m_window->menuAction(u"Utskrift till statistikfil"_s)->trigger();
-        auto* w = m_window->findChild<TFormStatistik*>();
+        auto* w = m_window->findChild<StatisticsWindow*>();
         QTRY_VERIFY(w->isVisible());
         w->chooseFolder(dir.path());
         auto* files = w->findChild<QListWidget*>(u"ListBox1"_s);

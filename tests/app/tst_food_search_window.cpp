@@ -5,7 +5,7 @@
 #include "catalogue/FoodListMenu.h"
 #include "catalogue/FoodSearchPanel.h"
 #include "program/Program.h"
-#include "program/TForm1.h"
+#include "program/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,7 +31,7 @@ class TestFoodSearchWindow : public QObject
         TestFolder folder;
         ScriptedDialogs dialogs;
         std::unique_ptr<Program> program;
-        std::unique_ptr<TForm1> window;
+        std::unique_ptr<MainWindow> window;
 
         template <typename W> W* find(const QString& name) const { return window->findChild<W*>(name); }
         QListWidget* list() const { return find<QListWidget>(u"ListBoxLivs"_s); }
@@ -65,7 +65,7 @@ class TestFoodSearchWindow : public QObject
         s->program = std::make_unique<Program>(s->folder.path(), s->dialogs);
         if (!s->program->startUp())
             return nullptr;
-        s->window = std::make_unique<TForm1>(*s->program);
+        s->window = std::make_unique<MainWindow>(*s->program);
         s->program->completeStartUp();
         s->window->showStartUpState();
         s->window->show();

@@ -2,9 +2,9 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "program/Program.h"
-#include "program/TForm1.h"
+#include "program/MainWindow.h"
 #include "registration/MealGridController.h"
-#include "settings/TFormInst.h"
+#include "settings/SettingsWindow.h"
 #include "text/TextFile.h"
 
 #include <QAction>
@@ -43,7 +43,7 @@ class TestMealGridWindow : public QObject
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<Program> m_program;
-    std::unique_ptr<TForm1> m_window;
+    std::unique_ptr<MainWindow> m_window;
 
     QTableWidget* grid() const { return m_window->findChild<QTableWidget*>(u"StringGridMaltid"_s); }
     QLineEdit* searchBox() const { return m_window->findChild<QLineEdit*>(u"Edit1"_s); }
@@ -83,7 +83,7 @@ private slots:
         m_dialogs = std::make_unique<ScriptedDialogs>();
         m_program = std::make_unique<Program>(m_folder->path(), *m_dialogs);
         QVERIFY(m_program->startUp());
-        m_window = std::make_unique<TForm1>(*m_program);
+        m_window = std::make_unique<MainWindow>(*m_program);
         m_program->completeStartUp();
         m_window->showStartUpState();
         m_window->show();
@@ -200,7 +200,7 @@ private slots:
     void settingsWindow()
     {
         m_window->menuAction(u"Inställningar"_s)->trigger();
-        TFormInst* inst = m_window->settingsWindow();
+        SettingsWindow* inst = m_window->settingsWindow();
         QTRY_VERIFY(inst->isVisible());
         QCOMPARE(inst->mealGrid()->item(0, 1)->text(), u"25"_s);
         QCOMPARE(inst->idealGrid()->item(3, 1)->text(), u"12.5"_s);

@@ -1,8 +1,8 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
-#include "catalogue/Tformnvval.h"
+#include "catalogue/NutrientSelectionWindow.h"
 #include "program/Program.h"
-#include "program/TForm1.h"
+#include "program/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,10 +25,10 @@ private slots:
         ScriptedDialogs dialogs;
         Program program(folder.path(), dialogs);
         QVERIFY(program.startUp());
-        TForm1 window(program);
+        MainWindow window(program);
         QSignalSpy changed(&program, &Program::selectionChanged);
         window.findChild<QAction*>(u"Vljnringsmnen1"_s)->trigger();
-        Tformnvval* w = window.nutrientSelectionWindow();
+        NutrientSelectionWindow* w = window.nutrientSelectionWindow();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(w->windowTitle(), u"Val av näringämnen"_s);
         QVERIFY(w->box(15)->isChecked() && w->box(19)->isChecked() && !w->box(16)->isChecked());

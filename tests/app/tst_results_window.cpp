@@ -1,14 +1,14 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
-#include "norms/TFormNorm.h"
+#include "norms/NormTableWindow.h"
 #include "program/Program.h"
-#include "program/TForm1.h"
+#include "program/MainWindow.h"
 #include "registration/MealEditor.h"
 #include "registration/MealGridText.h"
 #include "views/BarChartWidget.h"
 #include "views/EnergyPieView.h"
 #include "views/ResultPanel.h"
-#include "views/TFormDagFarger.h"
+#include "views/DayColoursWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,7 +30,7 @@ class TestResultsWindow : public QObject
     TestFolder m_folder;
     ScriptedDialogs m_dialogs;
     std::unique_ptr<Program> m_program;
-    std::unique_ptr<TForm1> m_window;
+    std::unique_ptr<MainWindow> m_window;
 
     QToolButton* tool(const QString& name) { return m_window->findChild<QToolButton*>(name); }
 
@@ -40,7 +40,7 @@ private slots:
         m_folder.write(u"nvval.txt"_s, "15\r\n16\r\n19\r\n20\r\n21\r\n48\r\n");
         m_program = std::make_unique<Program>(m_folder.path(), m_dialogs);
         QVERIFY(m_program->startUp());
-        m_window = std::make_unique<TForm1>(*m_program);
+        m_window = std::make_unique<MainWindow>(*m_program);
         m_program->completeStartUp();
         m_window->showStartUpState();
         m_window->resize(1400, 900);
@@ -139,7 +139,7 @@ private slots:
     void choosingANormInTheNormWindow()
     {
         m_window->findChild<QAction*>(u"StandardnormerSNR1"_s)->trigger();
-        TFormNorm* norms = m_window->normWindow();
+        NormTableWindow* norms = m_window->normWindow();
         QVERIFY(norms->isVisible());
         QVERIFY(norms->grid()->isColumnHidden(16));  // water
         QVERIFY(!norms->grid()->isColumnHidden(18)); // protein

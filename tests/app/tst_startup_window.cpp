@@ -1,7 +1,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "program/Program.h"
-#include "program/TForm1.h"
+#include "program/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +24,7 @@ private slots:
         ScriptedDialogs dialogs;
         Program program(folder.path(), dialogs);
         QVERIFY(program.startUp());
-        TForm1 window(program);
+        MainWindow window(program);
         program.completeStartUp();
         window.showStartUpState();
         window.show();
@@ -43,7 +43,7 @@ private slots:
         ScriptedDialogs dialogs;
         Program program(folder.path(), dialogs);
         QVERIFY(program.startUp());
-        TForm1 window(program);
+        MainWindow window(program);
         QAction* mail = window.findChild<QAction*>(u"Mailaberkning1"_s);
         QVERIFY(mail);
         mail->trigger();
@@ -59,7 +59,7 @@ private slots:
         ScriptedDialogs dialogs;
         Program program(folder.path(), dialogs);
         QVERIFY(program.startUp());
-        TForm1 window(program);
+        MainWindow window(program);
         window.show();
         QVERIFY(window.findChild<QCheckBox*>(u"CheckBoxNorsk"_s)->isHidden());
         QVERIFY(!window.findChild<QMenu*>(u"Language1"_s)->menuAction()->isVisible());

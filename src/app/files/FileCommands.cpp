@@ -2,10 +2,10 @@
 
 #include "catalogue/FoodSearchPanel.h"
 #include "files/RegistrationFiles.h"
-#include "files/TFormDagsnamn.h"
-#include "files/TFormStatistik.h"
+#include "files/DayNamesDialog.h"
+#include "files/StatisticsWindow.h"
 #include "program/Program.h"
-#include "program/TForm1.h"
+#include "program/MainWindow.h"
 #include "registration/MealPanel.h"
 
 #include <QAction>
@@ -14,13 +14,13 @@
 
 using namespace Qt::StringLiterals;
 
-FileCommands::FileCommands(TForm1& form)
+FileCommands::FileCommands(MainWindow& form)
     : QObject(&form), m_form(form), m_program(form.program()),
       m_files(std::make_unique<RegistrationFiles>(form.program()))
 {
     setObjectName(u"FileCommands"_s);
-    m_dayNames = new TFormDagsnamn(m_program, &form);
-    m_statistics = new TFormStatistik(m_program, *m_files, &form);
+    m_dayNames = new DayNamesDialog(m_program, &form);
+    m_statistics = new StatisticsWindow(m_program, *m_files, &form);
 
     // An entry of the recent-file list opens without a dialog.
     m_program.registrationHooks.openRecentFile = [this](const QString& name) { m_files->openByName(name); };
@@ -37,7 +37,7 @@ FileCommands::FileCommands(TForm1& form)
     connect(form.menuAction(u"Radera beräkningar"_s), &QAction::triggered, this,
             [this] { m_files->deleteRegistrations(); });
     connect(form.menuAction(u"Namnge dagar"_s), &QAction::triggered, m_dayNames,
-            &TFormDagsnamn::showForRegistration);
+            &DayNamesDialog::showForRegistration);
     connect(form.menuAction(u"Utskrift till statistikfil"_s), &QAction::triggered, this, [this] {
         m_statistics->show();
         m_statistics->raise();

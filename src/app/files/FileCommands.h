@@ -5,9 +5,9 @@
 
 class Program;
 class RegistrationFiles;
-class TForm1;
-class TFormDagsnamn;
-class TFormStatistik;
+class MainWindow;
+class DayNamesDialog;
+class StatisticsWindow;
 
 // The main window's commands for registration files: "Spara Beräkning",
 // "Hämta beräkning", "Namnge dagar", "Radera beräkningar", "Utskrift till
@@ -16,19 +16,19 @@ class FileCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit FileCommands(TForm1& form);
+    explicit FileCommands(MainWindow& form);
     ~FileCommands() override;
 
     RegistrationFiles& files() const { return *m_files; }
-    TFormDagsnamn* dayNamesWindow() const { return m_dayNames; }
-    TFormStatistik* statisticsWindow() const { return m_statistics; }
+    DayNamesDialog* dayNamesWindow() const { return m_dayNames; }
+    StatisticsWindow* statisticsWindow() const { return m_statistics; }
 
 private:
     void replaceAll();
 
-    TForm1& m_form;
+    MainWindow& m_form;
     Program& m_program;
     std::unique_ptr<RegistrationFiles> m_files;
-    TFormDagsnamn* m_dayNames;
-    TFormStatistik* m_statistics;
+    DayNamesDialog* m_dayNames;
+    StatisticsWindow* m_statistics;
 };

@@ -3,7 +3,7 @@
 #include "program/Program.h"
 #include "views/BarChartWidget.h"
 #include "views/EnergyPieView.h"
-#include "views/TFormDagFarger.h"
+#include "views/DayColoursWindow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -104,7 +104,7 @@ ResultPanel::ResultPanel(Program& program, QWidget* parent) : QWidget(parent), m
     controls->addStretch(1);
     layout->addLayout(controls);
 
-    m_dayColours = new TFormDagFarger(program, this);
+    m_dayColours = new DayColoursWindow(program, this);
     m_dayColours->hide();
 
     connect(views, &QButtonGroup::idClicked, this, &ResultPanel::setViewMode);
@@ -136,7 +136,7 @@ ResultPanel::ResultPanel(Program& program, QWidget* parent) : QWidget(parent), m
         m_program.alcoholFactor = on ? Program::DefaultAlcoholFactor : 0;
         m_program.recalculateAll();
     });
-    connect(m_dayColours, &TFormDagFarger::shownItemChanged, this, [this](int item) {
+    connect(m_dayColours, &DayColoursWindow::shownItemChanged, this, [this](int item) {
         m_state.daysViewItem = item;
         m_program.recalculateAll();
     });

@@ -11,7 +11,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class TFormDagFarger;
+class DayColoursWindow;
 
 // The chart side of the main window: the view and chart buttons, the bars or
 // the energy pies, and the zoom, label and paging controls. Everything shown
@@ -26,7 +26,7 @@ public:
     BarChartWidget* bars() const { return m_bars; }
     EnergyPieView* actualPie() const { return m_actualPie; }
     EnergyPieView* idealPie() const { return m_idealPie; }
-    TFormDagFarger* dayColours() const { return m_dayColours; }
+    DayColoursWindow* dayColours() const { return m_dayColours; }
 
     // Redraws the bars and pies from the totals (the end of a recalculation).
     void refresh();
@@ -61,5 +61,5 @@ private:
     QToolButton* m_pageUp;
     QToolButton* m_pageDown;
     QToolButton* m_missingButton;
-    TFormDagFarger* m_dayColours;
+    DayColoursWindow* m_dayColours;
 };

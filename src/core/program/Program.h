@@ -114,6 +114,14 @@ public:
     // Registration files: the texts saved beside the rows, the titles, the
     // handed-over file name and the norm tools' side files.
     RegistrationFileState fileState;
+    // What belongs to the registration open now besides its rows (information
+    // text, glucose and insulin rows, carbohydrate ratios and factors, the
+    // tools' side-file lines, titles). Use these accessors: the state moves
+    // with the registration.
+    RegistrationFileState& registrationFile() { return fileState; }
+    const RegistrationFileState& registrationFile() const { return fileState; }
+    // The norm tools' side files: each tool registers its reader and writer.
+    ToolSideFiles& toolSideFiles() { return fileState.tools; }
 
     // The intake being recorded, its totals, and the editing of its meals.
     Registration& registration() { return *m_registration; }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The recipe window's fields (`TFormRecept`) that loading a recipe fills,
+// The recipe window's fields that loading a recipe fills,
 // and the run-time state of recipe loading.
 struct RecipeForm {
     QString title;

@@ -9,33 +9,33 @@ class FoodSearchPanel;
 class MealGridController;
 class RecentFilesView;
 class MealPanel;
-class TFormInst;
+class SettingsWindow;
 class ResultPanel;
 class QAction;
 class QListWidget;
 class QMenu;
 class QPushButton;
-class Tformnvval;
-class TFormNorm;
+class NutrientSelectionWindow;
+class NormTableWindow;
 
 // The main window: menus, the meal side, the chart side, the food-search
 // side and the column of tool buttons. It shows the program state and passes
 // the user's commands to it.
-class TForm1 : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TForm1(Program& program, QWidget* parent = nullptr);
+    explicit MainWindow(Program& program, QWidget* parent = nullptr);
 
     Program& program() const { return m_program; }
     FoodSearchPanel* searchPanel() const { return m_searchPanel; }
     MealPanel* mealPanel() const { return m_mealPanel; }
     ResultPanel* resultPanel() const { return m_resultPanel; }
-    Tformnvval* nutrientSelectionWindow() const { return m_nutrientSelection; }
-    TFormNorm* normWindow() const { return m_normWindow; }
+    NutrientSelectionWindow* nutrientSelectionWindow() const { return m_nutrientSelection; }
+    NormTableWindow* normWindow() const { return m_normWindow; }
     FileCommands* fileCommands() const { return m_fileCommands; }
     MealGridController* mealGridController() const { return m_mealGrid; }
-    TFormInst* settingsWindow() const { return m_formInst; }
+    SettingsWindow* settingsWindow() const { return m_formInst; }
 
     // A menu item by its caption ("Hämta beräkning").
     QAction* menuAction(const QString& caption) const;
@@ -63,10 +63,10 @@ private:
     QPushButton* m_closeRecentFiles;
     RecentFilesView* m_recentFilesView = nullptr;
     QMenu* m_languageMenu = nullptr;
-    Tformnvval* m_nutrientSelection = nullptr;
-    TFormNorm* m_normWindow = nullptr;
+    NutrientSelectionWindow* m_nutrientSelection = nullptr;
+    NormTableWindow* m_normWindow = nullptr;
     QHash<QString, QAction*> m_actions;
     FileCommands* m_fileCommands = nullptr;
     MealGridController* m_mealGrid = nullptr;
-    TFormInst* m_formInst = nullptr;
+    SettingsWindow* m_formInst = nullptr;
 };

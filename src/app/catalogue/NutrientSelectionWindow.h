@@ -12,11 +12,11 @@ class QLabel;
 // "Val av näringämnen": one check box per nutrient; OK (and closing the
 // window) keeps the choice in "nvval.txt"; "Spara"/"Hämta" handle named
 // selection files.
-class Tformnvval : public QDialog
+class NutrientSelectionWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Tformnvval(Program& program, QWidget* parent = nullptr);
+    explicit NutrientSelectionWindow(Program& program, QWidget* parent = nullptr);
 
     QCheckBox* box(int number) const { return m_boxes.value(number); }
     // Refreshes the boxes from the program's selection (after it changed elsewhere).

@@ -1,10 +1,10 @@
-#include "program/TForm1.h"
+#include "program/MainWindow.h"
 
 #include "catalogue/FoodSearchPanel.h"
-#include "catalogue/Tformnvval.h"
+#include "catalogue/NutrientSelectionWindow.h"
 #include "files/FileCommands.h"
 #include "lists/RecentFilesView.h"
-#include "norms/TFormNorm.h"
+#include "norms/NormTableWindow.h"
 #include "program/AboutWindow.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
@@ -12,7 +12,7 @@
 #include "registration/MealEditor.h"
 #include "registration/MealGridController.h"
 #include "registration/MealPanel.h"
-#include "settings/TFormInst.h"
+#include "settings/SettingsWindow.h"
 #include "text/TextFile.h"
 #include "views/ResultDisplay.h"
 #include "views/ResultPanel.h"
@@ -33,7 +33,7 @@
 
 using namespace Qt::StringLiterals;
 
-TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_program(program)
+MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent), m_program(program)
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Velkora"_s);
@@ -67,9 +67,9 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     layout->addWidget(right, 2);
     setCentralWidget(central);
 
-    m_nutrientSelection = new Tformnvval(m_program, this);
+    m_nutrientSelection = new NutrientSelectionWindow(m_program, this);
     m_nutrientSelection->hide();
-    m_normWindow = new TFormNorm(m_program, this);
+    m_normWindow = new NormTableWindow(m_program, this);
     m_normWindow->hide();
     m_searchPanel->attach(m_program);
     m_recentFilesView = new RecentFilesView(m_program, m_recentFiles, m_closeRecentFiles, this);
@@ -87,7 +87,7 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
         m_searchPanel->norwegian()->hide();
         m_searchPanel->danish()->hide();
     }
-    connect(&m_program, &Program::selectorsRefresh, this, &TForm1::refreshSelectors);
+    connect(&m_program, &Program::selectorsRefresh, this, &MainWindow::refreshSelectors);
     connect(m_resultPanel, &ResultPanel::mealButtonColoursChanged, this, [this](bool coloured) {
         // In the day view each meal button takes the colour of its segments.
         for (int m = 0; m < MealPanel::MealCount; ++m) {
@@ -112,7 +112,7 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     connect(m_searchPanel, &FoodSearchPanel::foodChosen, m_mealGrid, &MealGridController::addCatalogueItem);
     connect(m_mealGrid, &MealGridController::mealButtonReclicked, this,
             [this](int meal) { m_program.foodSearch().showMealFoods(meal); });
-    m_formInst = new TFormInst(m_program, this);
+    m_formInst = new SettingsWindow(m_program, this);
     connect(menuAction(u"Ny beräkning"_s), &QAction::triggered, this, [this] { m_program.newCalculation(); });
     connect(menuAction(u"Inställningar"_s), &QAction::triggered, this, [this] {
         m_formInst->show();
@@ -129,7 +129,7 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     m_fileCommands = new FileCommands(*this);
 }
 
-QAction* TForm1::addItem(QMenu* menu, const QString& caption)
+QAction* MainWindow::addItem(QMenu* menu, const QString& caption)
 {
     QAction* a = menu->addAction(caption);
     a->setObjectName(menuObjectName(caption));
@@ -137,17 +137,17 @@ QAction* TForm1::addItem(QMenu* menu, const QString& caption)
     return a;
 }
 
-QAction* TForm1::menuAction(const QString& caption) const
+QAction* MainWindow::menuAction(const QString& caption) const
 {
     return m_actions.value(caption);
 }
 
-QPushButton* TForm1::toolButton(const QString& objectName) const
+QPushButton* MainWindow::toolButton(const QString& objectName) const
 {
     return findChild<QPushButton*>(objectName);
 }
 
-void TForm1::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenu* arkiv = menuBar()->addMenu(u"Arkiv"_s);
     arkiv->setObjectName(u"Arkiv1"_s);
@@ -248,7 +248,7 @@ void TForm1::buildMenus()
     });
 }
 
-QWidget* TForm1::buildToolButtons()
+QWidget* MainWindow::buildToolButtons()
 {
     auto* column = new QWidget(this);
     column->setObjectName(u"ToolButtons"_s);
@@ -275,7 +275,7 @@ QWidget* TForm1::buildToolButtons()
     return column;
 }
 
-void TForm1::openConfiguredAddress(const QString& key)
+void MainWindow::openConfiguredAddress(const QString& key)
 {
     // The maker's pages are settings of the program folder, so an
     // organisation can point them at its own instructions.
@@ -291,7 +291,7 @@ void TForm1::openConfiguredAddress(const QString& key)
         m_program.dialogs().message(u"Ingen webbadress är inställd för detta (%1 i velkora.cfg)."_s.arg(key));
 }
 
-void TForm1::showStartUpState()
+void MainWindow::showStartUpState()
 {
     const SearchFilters& f = m_program.filters();
     m_searchPanel->swedish()->setChecked(f.swedish);
@@ -301,7 +301,7 @@ void TForm1::showStartUpState()
     m_program.recalculateAll();
 }
 
-void TForm1::refreshSelectors()
+void MainWindow::refreshSelectors()
 {
     // Days with food read "DAG" in red, empty days "dag" in black.
     std::array<bool, 21> red{};
@@ -319,7 +319,7 @@ void TForm1::refreshSelectors()
     }
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_program.shutDown()) {
         event->ignore();

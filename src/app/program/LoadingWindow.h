@@ -4,10 +4,10 @@
 
 // The small loading window shown while the program starts: product name,
 // version, the owner's organisation and the sources of the tables.
-class TFormLadda : public QWidget
+class LoadingWindow : public QWidget
 {
     Q_OBJECT
 public:
     // `ownerText` is the first line of "velkora.ini"; empty shows the maker's line.
-    explicit TFormLadda(const QString& ownerText, QWidget* parent = nullptr);
+    explicit LoadingWindow(const QString& ownerText, QWidget* parent = nullptr);
 };

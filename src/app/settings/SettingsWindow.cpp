@@ -1,4 +1,4 @@
-#include "settings/TFormInst.h"
+#include "settings/SettingsWindow.h"
 
 #include "program/Program.h"
 #include "settings/InstSettings.h"
@@ -35,7 +35,7 @@ QTableWidget* makeGrid(QWidget* parent, const QString& name, const QString& head
 
 } // namespace
 
-TFormInst::TFormInst(Program& program, QWidget* parent) : QDialog(parent), m_program(program)
+SettingsWindow::SettingsWindow(Program& program, QWidget* parent) : QDialog(parent), m_program(program)
 {
     setObjectName(u"FormInst"_s);
     setWindowTitle(u"Inställningar"_s);
@@ -97,7 +97,7 @@ TFormInst::TFormInst(Program& program, QWidget* parent) : QDialog(parent), m_pro
     showSettings();
 }
 
-void TFormInst::showSettings()
+void SettingsWindow::showSettings()
 {
     m_updating = true;
     const InstSettings& s = m_program.instSettings();
@@ -111,7 +111,7 @@ void TFormInst::showSettings()
     m_updating = false;
 }
 
-void TFormInst::showEvent(QShowEvent* event)
+void SettingsWindow::showEvent(QShowEvent* event)
 {
     showSettings();
     QDialog::showEvent(event);

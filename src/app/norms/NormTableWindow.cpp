@@ -1,4 +1,4 @@
-#include "norms/TFormNorm.h"
+#include "norms/NormTableWindow.h"
 
 #include "catalogue/FoodRecord.h"
 #include "norms/NormChoice.h"
@@ -15,7 +15,7 @@
 
 using namespace Qt::StringLiterals;
 
-TFormNorm::TFormNorm(Program& program, QWidget* parent) : QWidget(parent, Qt::Window), m_program(program)
+NormTableWindow::NormTableWindow(Program& program, QWidget* parent) : QWidget(parent, Qt::Window), m_program(program)
 {
     setObjectName(u"FormNorm"_s);
     setWindowTitle(program.norm.caption);
@@ -73,16 +73,16 @@ TFormNorm::TFormNorm(Program& program, QWidget* parent) : QWidget(parent, Qt::Wi
     layout->addWidget(m_editButton);
 
     connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { chooseRow(i.row()); });
-    connect(m_editButton, &QPushButton::clicked, this, &TFormNorm::unlock);
+    connect(m_editButton, &QPushButton::clicked, this, &NormTableWindow::unlock);
     resize(900, 600);
 }
 
-bool TFormNorm::editable() const
+bool NormTableWindow::editable() const
 {
     return m_grid->editTriggers() != QAbstractItemView::NoEditTriggers;
 }
 
-void TFormNorm::chooseRow(int row)
+void NormTableWindow::chooseRow(int row)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
@@ -93,7 +93,7 @@ void TFormNorm::chooseRow(int row)
     hide();
 }
 
-void TFormNorm::unlock()
+void NormTableWindow::unlock()
 {
     if (!NormChoice::unlockEditing(m_program))
         return;

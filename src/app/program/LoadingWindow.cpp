@@ -1,4 +1,4 @@
-#include "program/TFormLadda.h"
+#include "program/LoadingWindow.h"
 
 #include "program/DataSources.h"
 
@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-TFormLadda::TFormLadda(const QString& ownerText, QWidget* parent) : QWidget(parent, Qt::SplashScreen)
+LoadingWindow::LoadingWindow(const QString& ownerText, QWidget* parent) : QWidget(parent, Qt::SplashScreen)
 {
     setObjectName(u"FormLadda"_s);
     setWindowTitle(u"Loading"_s);

@@ -1,4 +1,4 @@
-#include "views/TFormDagFarger.h"
+#include "views/DayColoursWindow.h"
 
 #include "program/Program.h"
 #include "views/DayColours.h"
@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-TFormDagFarger::TFormDagFarger(Program& program, QWidget* parent)
+DayColoursWindow::DayColoursWindow(Program& program, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_program(program)
 {
     setObjectName(u"FormDagFarger"_s);
@@ -39,7 +39,7 @@ TFormDagFarger::TFormDagFarger(Program& program, QWidget* parent)
     m_show->button(0)->setChecked(true);
     layout->addWidget(box);
 
-    connect(m_show, &QButtonGroup::idClicked, this, &TFormDagFarger::shownItemChanged);
+    connect(m_show, &QButtonGroup::idClicked, this, &DayColoursWindow::shownItemChanged);
     connect(m_list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { DayColours::toggleIncluded(m_program, m_list->row(item)); });
     connect(&m_program, &Program::chartsRefresh, this, [this] {
@@ -49,12 +49,12 @@ TFormDagFarger::TFormDagFarger(Program& program, QWidget* parent)
     resize(220, 620);
 }
 
-int TFormDagFarger::shownItem() const
+int DayColoursWindow::shownItem() const
 {
     return m_show->checkedId();
 }
 
-void TFormDagFarger::refresh()
+void DayColoursWindow::refresh()
 {
     const auto rows = DayColours::rows(m_program);
     if (m_list->count() != int(rows.size())) {

@@ -11,11 +11,11 @@ class QTableView;
 // "Standardnormer, SNR": the norm table in a grid. A double-click chooses a
 // row as the norm; behind the password the rows can be edited, each written
 // when the cursor leaves it.
-class TFormNorm : public QWidget
+class NormTableWindow : public QWidget
 {
     Q_OBJECT
 public:
-    TFormNorm(Program& program, QWidget* parent = nullptr);
+    NormTableWindow(Program& program, QWidget* parent = nullptr);
 
     QTableView* grid() const { return m_grid; }
     QSqlTableModel* model() const { return m_model; }

@@ -8,11 +8,11 @@ class Program;
 class QTableWidget;
 
 // "Dagsnamn för utskrift": the user names the days; OK takes the names.
-class TFormDagsnamn : public QWidget
+class DayNamesDialog : public QWidget
 {
     Q_OBJECT
 public:
-    TFormDagsnamn(Program& program, QWidget* parent = nullptr);
+    DayNamesDialog(Program& program, QWidget* parent = nullptr);
 
     // "Namnge dagar": the grid filled from the registration, then shown.
     void showForRegistration();

@@ -8,11 +8,11 @@ class QListWidget;
 
 // "Dagarnas färger": the legend of the chart of all days, and its "Visa"
 // choice of the whole day or one meal of each day.
-class TFormDagFarger : public QWidget
+class DayColoursWindow : public QWidget
 {
     Q_OBJECT
 public:
-    TFormDagFarger(Program& program, QWidget* parent = nullptr);
+    DayColoursWindow(Program& program, QWidget* parent = nullptr);
 
     void refresh();
     QListWidget* dayList() const { return m_list; }

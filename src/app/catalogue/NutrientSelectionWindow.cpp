@@ -1,4 +1,4 @@
-#include "catalogue/Tformnvval.h"
+#include "catalogue/NutrientSelectionWindow.h"
 
 #include "program/Program.h"
 
@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-Tformnvval::Tformnvval(Program& program, QWidget* parent)
+NutrientSelectionWindow::NutrientSelectionWindow(Program& program, QWidget* parent)
     : QDialog(parent), m_program(program), m_form(program.selection(), program.dialogs())
 {
     setObjectName(u"formnvval"_s);
@@ -88,27 +88,27 @@ Tformnvval::Tformnvval(Program& program, QWidget* parent)
     showSelection();
 }
 
-void Tformnvval::showSelection()
+void NutrientSelectionWindow::showSelection()
 {
     m_form.tickFromSelection();
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
         it.value()->setChecked(m_form.isTicked(it.key()));
 }
 
-void Tformnvval::takeBoxes()
+void NutrientSelectionWindow::takeBoxes()
 {
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
         m_form.setTicked(it.key(), it.value()->isChecked());
 }
 
-void Tformnvval::confirm()
+void NutrientSelectionWindow::confirm()
 {
     takeBoxes();
     m_form.confirm(m_program.registrationFolder());
     emit m_program.selectionChanged();
 }
 
-void Tformnvval::closeEvent(QCloseEvent* event)
+void NutrientSelectionWindow::closeEvent(QCloseEvent* event)
 {
     // Closing the window keeps the ticks the user made, as OK does.
     confirm();

@@ -10,11 +10,11 @@ class QTableWidget;
 // "Inställningar": the meal shares, the ideal energy distribution and
 // whether the day is split into meals. It shows the program's settings
 // model and passes every edit to it; "Verkställ" applies and stores them.
-class TFormInst : public QDialog
+class SettingsWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFormInst(Program& program, QWidget* parent = nullptr);
+    explicit SettingsWindow(Program& program, QWidget* parent = nullptr);
 
     QTableWidget* mealGrid() const { return m_stringGrid1; }
     QTableWidget* idealGrid() const { return m_stringGrid2; }

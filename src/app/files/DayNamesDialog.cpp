@@ -1,4 +1,4 @@
-#include "files/TFormDagsnamn.h"
+#include "files/DayNamesDialog.h"
 
 #include "program/Program.h"
 
@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-TFormDagsnamn::TFormDagsnamn(Program& program, QWidget* parent)
+DayNamesDialog::DayNamesDialog(Program& program, QWidget* parent)
     : QWidget(parent, Qt::Window), m_program(program)
 {
     setObjectName(u"FormDagsnamn"_s);
@@ -29,11 +29,11 @@ TFormDagsnamn::TFormDagsnamn(Program& program, QWidget* parent)
     auto* ok = new QPushButton(u"OK"_s, this);
     ok->setObjectName(u"Button1"_s);
     layout->addWidget(ok);
-    connect(ok, &QPushButton::clicked, this, &TFormDagsnamn::confirm);
+    connect(ok, &QPushButton::clicked, this, &DayNamesDialog::confirm);
     resize(320, 560);
 }
 
-void TFormDagsnamn::showForRegistration()
+void DayNamesDialog::showForRegistration()
 {
     m_form.fill(m_program.registration());
     for (int r = 0; r < DayNamesForm::Rows; ++r) {
@@ -49,7 +49,7 @@ void TFormDagsnamn::showForRegistration()
     raise();
 }
 
-void TFormDagsnamn::confirm()
+void DayNamesDialog::confirm()
 {
     for (int r = 1; r < DayNamesForm::Rows; ++r) {
         const QTableWidgetItem* item = m_grid->item(r, 1);

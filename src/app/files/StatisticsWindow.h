@@ -15,11 +15,11 @@ class QTreeView;
 // "Skapa statistikfil": a folder of registrations, the kind of statistics
 // and, for the nutrient sources, the nutrient; "Skapa statistikfil" writes
 // "statistik.skv" in the folder.
-class TFormStatistik : public QWidget
+class StatisticsWindow : public QWidget
 {
     Q_OBJECT
 public:
-    TFormStatistik(Program& program, RegistrationFiles& files, QWidget* parent = nullptr);
+    StatisticsWindow(Program& program, RegistrationFiles& files, QWidget* parent = nullptr);
 
     // A click on a folder: it becomes the folder of the run, and its
     // registrations are listed.

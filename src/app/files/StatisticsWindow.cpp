@@ -1,4 +1,4 @@
-#include "files/TFormStatistik.h"
+#include "files/StatisticsWindow.h"
 
 #include "files/RegistrationFiles.h"
 #include "program/Dialogs.h"
@@ -36,7 +36,7 @@ const char16_t* const Instructions =
 
 } // namespace
 
-TFormStatistik::TFormStatistik(Program& program, RegistrationFiles& files, QWidget* parent)
+StatisticsWindow::StatisticsWindow(Program& program, RegistrationFiles& files, QWidget* parent)
     : QWidget(parent, Qt::Window), m_program(program), m_files(files)
 {
     setObjectName(u"FormStatistik"_s);
@@ -101,7 +101,7 @@ TFormStatistik::TFormStatistik(Program& program, RegistrationFiles& files, QWidg
 
     auto* run = new QPushButton(u"Skapa statistikfil"_s, this);
     run->setObjectName(u"Button2"_s);
-    connect(run, &QPushButton::clicked, this, &TFormStatistik::createFile);
+    connect(run, &QPushButton::clicked, this, &StatisticsWindow::createFile);
     layout->addWidget(run, 3, 0);
 
     m_done = new QLineEdit(u"Klart. Statistiken finns i filen statistik.skv"_s, this);
@@ -112,26 +112,26 @@ TFormStatistik::TFormStatistik(Program& program, RegistrationFiles& files, QWidg
     resize(760, 620);
 }
 
-void TFormStatistik::chooseFolder(const QString& folder)
+void StatisticsWindow::chooseFolder(const QString& folder)
 {
     m_folder = folder;
     m_fileList->clear();
     m_fileList->addItems(StatisticsRun::dietFiles(folder));
 }
 
-void TFormStatistik::chooseKind(int kind)
+void StatisticsWindow::chooseKind(int kind)
 {
     if (QAbstractButton* b = m_kinds->button(kind))
         b->setChecked(true);
     m_nutrientList->setVisible(kind == StatisticsOptions::Sources);
 }
 
-int TFormStatistik::kind() const
+int StatisticsWindow::kind() const
 {
     return m_kinds->checkedId();
 }
 
-void TFormStatistik::createFile()
+void StatisticsWindow::createFile()
 {
     Dialogs& dialogs = m_program.dialogs();
     StatisticsOptions options;
@@ -159,7 +159,7 @@ void TFormStatistik::createFile()
     m_done->show();
 }
 
-void TFormStatistik::hideEvent(QHideEvent* event)
+void StatisticsWindow::hideEvent(QHideEvent* event)
 {
     m_done->hide();
     QWidget::hideEvent(event);
