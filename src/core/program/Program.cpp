@@ -44,8 +44,6 @@ void Program::resetState()
     missingValuesView = false;
     dayCurveNutrient = DefaultDayCurveNutrient;
     alcoholFactor = DefaultAlcoholFactor;
-    currentFile.clear();
-    m_registration->dayIncluded.fill(true);
     norm = Norm();
 }
 
@@ -148,12 +146,9 @@ void Program::startNewCalculation()
 
 void Program::clearRegistration()
 {
-    currentFile.clear();
-    m_registration->clearAll();
-    if (!m_startUpInProgress) {
+    m_registration->startFresh();
+    if (!m_startUpInProgress)
         m_recipeState.form = RecipeForm();
-        m_registration->resetDayNames();
-    }
 }
 
 bool Program::newCalculation()
