@@ -65,14 +65,15 @@ QAction* KeyboardCommands::mealAction(int meal) const
 
 void KeyboardCommands::addFileKeys()
 {
-    // Ctrl+S is "Sök på namn", so saving takes Ctrl+Shift+S, or F2.
+    // Ctrl+S is "Sök på namn", so saving takes Ctrl+Shift+S (F2 stays the
+    // meal grid's key for editing a cell).
     const struct {
         const char16_t* caption;
         QList<QKeySequence> keys;
     } fileKeys[] = {
         {u"Ny beräkning", {QKeySequence(Qt::CTRL | Qt::Key_N)}},
         {u"Hämta beräkning", {QKeySequence(Qt::CTRL | Qt::Key_O)}},
-        {u"Spara Beräkning", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), QKeySequence(Qt::Key_F2)}},
+        {u"Spara Beräkning", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
         {u"Utskrift", {QKeySequence(Qt::CTRL | Qt::Key_P)}},
     };
     for (const auto& [caption, keys] : fileKeys) {
