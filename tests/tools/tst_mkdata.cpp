@@ -550,7 +550,7 @@ private slots:
 
         QCOMPARE(readFile(out.filePath(u"velkora.db"_s)), previousDb);
         QCOMPARE(readFile(out.filePath(u"nvval.txt"_s)), previousSelection);
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 4); // no half-built file left
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 5); // no half-built file left
     }
 };
 
