@@ -85,7 +85,10 @@ double kjOf(const QString& code)
 bool fillTable(TableStore& s)
 {
     for (const TableFood& f : Table) {
-        FixtureFood food{QString::fromUtf16(f.code), QString::fromUtf16(f.name), 100.0, u"port"_s,
+        FixtureFood food{QString::fromUtf16(f.code),
+                         QString::fromUtf16(f.name),
+                         100.0,
+                         u"port"_s,
                          {{EnergyKj, f.kj}, {Protein, f.protein}}};
         if (food.code == u"1_18"_s) {
             food.units[0] = {u"glas"_s, 200};
@@ -106,7 +109,7 @@ struct Entry {
     QString grams;         // typed into the grams cell
     QString unitLine = {}; // chosen from the unit list instead, then `count`
     QString count = {};
-    QString time = {};     // typed after Tab from the grams cell
+    QString time = {}; // typed after Tab from the grams cell
 };
 
 const QList<Entry>& day()

@@ -64,7 +64,8 @@ class TestNameSearchRanking : public QObject
             FoodFixture::clear(t, u"livtab100"_s);
             return FoodFixture::addFoods(t, u"livtab100"_s,
                                          {Food{u"1_1"_s, u"Banan"_s}, Food{u"1_2"_s, u"Lax rökt"_s},
-                                          Food{u"1_3"_s, u"Laxpudding"_s}, Food{u"1_4"_s, u"Hårt bröd råg"_s}});
+                                          Food{u"1_3"_s, u"Laxpudding"_s},
+                                          Food{u"1_4"_s, u"Hårt bröd råg"_s}});
         });
         if (!filled)
             return nullptr;
@@ -112,9 +113,9 @@ private slots:
         QTest::newRow("potatis, plain first")
             << u"potatis"_s << true
             << QStringList{u"Potatis kokt"_s, u"Potatis Asterix kokt m. skal"_s, u"Potatismos"_s};
-        QTest::newRow("smör, as specified") << u"smör"_s << false
-                                             << QStringList{u"Smör extrasaltat fett 80%"_s, u"Smör fett 80%"_s,
-                                                            u"Messmör"_s};
+        QTest::newRow("smör, as specified")
+            << u"smör"_s << false
+            << QStringList{u"Smör extrasaltat fett 80%"_s, u"Smör fett 80%"_s, u"Messmör"_s};
         QTest::newRow("smör, plain first")
             << u"smör"_s << true << QStringList{u"Smör fett 80%"_s, u"Smör extrasaltat fett 80%"_s};
         // KOKT inside OKOKT and RIS inside GRIS match only while unticked.
@@ -125,10 +126,9 @@ private slots:
         QTest::newRow("ris kokt, plain first")
             << u"ris kokt"_s << true << QStringList{u"Ris kokt m. salt"_s, u"Ris långkornigt kokt"_s};
         // Each typed word at a word start, in any order; "3%" is the word 3.
-        QTest::newRow("words in any order") << u"kokt ris"_s << true << QStringList{u"Ris långkornigt kokt"_s,
-                                                                                    u"Ris kokt m. salt"_s};
-        QTest::newRow("a number with its sign")
-            << u"mjölk 3%"_s << true << QStringList{u"Mjölk fett 3%"_s};
+        QTest::newRow("words in any order")
+            << u"kokt ris"_s << true << QStringList{u"Ris långkornigt kokt"_s, u"Ris kokt m. salt"_s};
+        QTest::newRow("a number with its sign") << u"mjölk 3%"_s << true << QStringList{u"Mjölk fett 3%"_s};
         QTest::newRow("unticked finds the word inside")
             << u"mjölk 3%"_s << false << QStringList{u"Mjölk fett 3%"_s, u"Filmjölk fett 3%"_s};
     }
@@ -202,7 +202,8 @@ private slots:
     void settingAndListComeFromTheProgramFolder()
     {
         auto run = start([](const TestFolder& f) {
-            QVERIFY(SearchSettingsFile::writeSimpleFirst(f.filePath(QString::fromLatin1(SearchSettingsFile::FileName)), true));
+            QVERIFY(SearchSettingsFile::writeSimpleFirst(
+                f.filePath(QString::fromLatin1(SearchSettingsFile::FileName)), true));
             f.write(u"synonymer.txt"_s, "kn\xe4\x63kebr\xf6\x64 = H\xe5rt br\xf6\x64\r\n");
         });
         QVERIFY(run);

@@ -505,7 +505,8 @@ private slots:
 
         QCOMPARE(readFile(out.filePath(u"nvval.txt"_s)), QByteArray("15\r\n19\r\n"));
         QCOMPARE(readFile(out.filePath(u"velkora.cfg"_s)), QByteArray("fallbackPassword=KORVBAN\r\n"));
-        QCOMPARE(readFile(out.filePath(u"synonymer.txt"_s)), QByteArray("# ord\r\nkn\xe4\x63kebr\xf6\x64 = H\xe5rt br\xf6\x64\r\n"));
+        QCOMPARE(readFile(out.filePath(u"synonymer.txt"_s)),
+                 QByteArray("# ord\r\nkn\xe4\x63kebr\xf6\x64 = H\xe5rt br\xf6\x64\r\n"));
         QVERIFY(NutrientList::parse(readFile(out.filePath(u"nvnamn.txt"_s))));
         QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 5);
     }

@@ -118,11 +118,13 @@ void KeyboardCommands::addViewMenu()
     m_viewMenu->addSeparator();
     m_previousDay = m_viewMenu->addAction(u"Föregående dag"_s);
     m_previousDay->setObjectName(menuObjectName(u"Foregaende dag"_s));
-    m_previousDay->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::ALT | Qt::Key_Left)});
+    m_previousDay->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::ALT | Qt::Key_Left)});
     connect(m_previousDay, &QAction::triggered, this, [this] { stepDay(-1); });
     m_nextDay = m_viewMenu->addAction(u"Nästa dag"_s);
     m_nextDay->setObjectName(menuObjectName(u"Nasta dag"_s));
-    m_nextDay->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::ALT | Qt::Key_Right)});
+    m_nextDay->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::ALT | Qt::Key_Right)});
     connect(m_nextDay, &QAction::triggered, this, [this] { stepDay(1); });
     panel->daySelector()->setToolTip(u"Föregående dag: %1 eller %2. Nästa dag: %3 eller %4."_s.arg(
         keyText(m_previousDay->shortcuts().value(0)), keyText(m_previousDay->shortcuts().value(1)),

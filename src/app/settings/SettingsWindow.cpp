@@ -73,9 +73,10 @@ SettingsWindow::SettingsWindow(Program& program, QWidget* parent) : QDialog(pare
 
     m_simpleFirst = new QCheckBox(u"Enkla livsmedel först"_s, this);
     m_simpleFirst->setObjectName(u"CheckBoxEnklaForst"_s);
-    m_simpleFirst->setToolTip(u"Namnsökningen visar först livsmedel vars namn börjar med sökorden som hela ord "
-                              "och har färst ord (Potatis kokt före Potatis Asterix kokt m. skal). Sökorden "
-                              "matchar bara i början av ord."_s);
+    m_simpleFirst->setToolTip(
+        u"Namnsökningen visar först livsmedel vars namn börjar med sökorden som hela ord "
+        "och har färst ord (Potatis kokt före Potatis Asterix kokt m. skal). Sökorden "
+        "matchar bara i början av ord."_s);
     layout->addWidget(m_simpleFirst);
 
     auto* buttons = new QHBoxLayout;

@@ -245,8 +245,9 @@ int runOnce(const FoodCatalogue& catalogue, const SearchFilters& filters, const 
     std::vector<int> later;
     later.reserve(1024);
     using Id = CatalogueSectionId;
-    listed += scanSection(catalogue.section(Id::National), q,
-                          SkipReservInPrefixPass | SkipDiscontinued | SkipCountry, filters, out, first, later);
+    listed +=
+        scanSection(catalogue.section(Id::National), q,
+                    SkipReservInPrefixPass | SkipDiscontinued | SkipCountry, filters, out, first, later);
 
     out.append(SectionHeading::manufacturers());
     listed += scanSection(catalogue.section(Id::Manufacturers), q, SkipReservInPrefixPass | SkipDiscontinued,
@@ -257,8 +258,8 @@ int runOnce(const FoodCatalogue& catalogue, const SearchFilters& filters, const 
 
     if (filters.dabas) {
         out.append(SectionHeading::commercial());
-        listed +=
-            scanSection(catalogue.section(Id::Commercial), q, SkipReservInPrefixPass, filters, out, first, later);
+        listed += scanSection(catalogue.section(Id::Commercial), q, SkipReservInPrefixPass, filters, out,
+                              first, later);
     } else {
         out.append(SectionHeading::commercialOff());
     }

@@ -60,7 +60,8 @@ bool Program::startUp()
     readUserLists();
     // The name search's everyday words and "Enkla livsmedel först".
     m_search.synonyms().read(filePath(QString::fromLatin1(SynonymList::FileName)));
-    m_filters.simpleFirst = SearchSettingsFile::readSimpleFirst(filePath(QString::fromLatin1(SearchSettingsFile::FileName)));
+    m_filters.simpleFirst =
+        SearchSettingsFile::readSimpleFirst(filePath(QString::fromLatin1(SearchSettingsFile::FileName)));
     if (!loadNutrientNames())
         return false;
     startNewCalculation();
