@@ -213,6 +213,8 @@ class TestKeyboardEntry : public QObject
     struct Before {
         int keys = 0;
         int mouseSteps = 0;
+        int mealChange = 0; // keys for one change of meal
+        int downs = 0;      // Down presses to the food meant
     };
     Before keysBefore() const
     {
@@ -220,6 +222,7 @@ class TestKeyboardEntry : public QObject
         QWidget* meal = m_window->findChild<QToolButton*>(u"SpeedButton2"_s);
         const int toButton = tabDistance(searchBox(), meal);
         const int back = tabDistance(meal, searchBox());
+        b.mealChange = toButton + 1 + back;
         int mealNow = 0;
         for (const Entry& e : day()) {
             if (e.meal != mealNow) {
@@ -233,7 +236,9 @@ class TestKeyboardEntry : public QObject
                 b.keys += int(words.size()) + 1; // typed, Enter, "Ingen träff"
                 words = table;
             }
-            b.keys += int(words.size()) + 1 + rankOf(words, e.code, false) + 1;
+            const int downs = rankOf(words, e.code, false);
+            b.downs += downs;
+            b.keys += int(words.size()) + 1 + downs + 1;
             if (!e.unitLine.isEmpty()) {
                 ++b.mouseSteps; // the unit list opened only with the right mouse button
                 b.keys += int(e.count.size()) + 1;
@@ -246,16 +251,21 @@ class TestKeyboardEntry : public QObject
         b.keys += 5; // Alt, Down into "Arkiv", Down twice to "Spara Beräkning", Enter
         return b;
     }
+    // Tab or Shift+Tab presses from one widget to another, whichever is fewer.
     static int tabDistance(QWidget* from, QWidget* to)
     {
-        int n = 0;
-        for (QWidget* w = from->nextInFocusChain(); w && w != from && n < 500; w = w->nextInFocusChain()) {
-            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
-                ++n;
-            if (w == to)
-                return n;
-        }
-        return 500;
+        auto steps = [from, to](bool forward) {
+            int n = 0;
+            for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain();
+                 w && w != from && n < 500; w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+                if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                    ++n;
+                if (w == to)
+                    return n;
+            }
+            return 500;
+        };
+        return std::min(steps(true), steps(false));
     }
 
 private slots:
@@ -307,6 +317,7 @@ private slots:
 
         double expectedKj = 0;
         int mealNow = 0;
+        int downs = 0;
         for (const Entry& e : day()) {
             const QByteArray step = (e.words + u" -> "_s + e.code).toUtf8();
             if (e.meal != mealNow) {
@@ -321,8 +332,10 @@ private slots:
             QVERIFY2(focus() == foodList(), step.constData());
             const int at = indexInList(e.code);
             QVERIFY2(at >= 0, step.constData());
-            for (int i = foodList()->currentRow(); i < at; ++i)
+            for (int i = foodList()->currentRow(); i < at; ++i) {
                 press(Qt::Key_Down);
+                ++downs;
+            }
             press(Qt::Key_Return);
             // The new row waits with its grams cell.
             QVERIFY2(focus() == grid(), step.constData());
@@ -392,9 +405,10 @@ private slots:
         QVERIFY(m_dialogs->messages.isEmpty());
 
         const Before before = keysBefore();
-        qInfo("Keystrokes for the day of %d foods over 4 meals: %d now; %d before, plus %d steps that needed "
-              "the mouse",
-              int(day().size()), after, before.keys, before.mouseSteps);
+        qInfo("Keystrokes for the day of %d foods over 4 meals: %d now (%d of them Down to the food meant); "
+              "%d before (%d Down; %d keys for each change of meal), plus %d steps that needed the mouse",
+              int(day().size()), after, downs, before.keys, before.downs, before.mealChange,
+              before.mouseSteps);
         QVERIFY(after < before.keys);
     }
 
