@@ -538,6 +538,9 @@ private slots:
         m_program->setSplitIntoMeals(false);
         QTest::keyClick(focus(), Qt::Key_3, Qt::ControlModifier);
         QCOMPARE(m_program->registration().currentMeal, 0);
+        emit keys->viewMenu()->aboutToShow();
+        QCOMPARE(keys->mealAction(0)->text(), u"Hela dagen"_s);
+        QVERIFY(!keys->mealAction(2)->isEnabled());
         m_program->setSplitIntoMeals(true);
     }
 

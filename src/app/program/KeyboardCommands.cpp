@@ -115,6 +115,15 @@ void KeyboardCommands::addViewMenu()
         m_mealActions[m] = a;
     }
 
+    // The first meal's name follows the country and the whole-day mode.
+    connect(m_viewMenu, &QMenu::aboutToShow, this, [this] {
+        const Program& program = m_window.program();
+        const bool whole = program.registration().wholeDay;
+        m_mealActions[0]->setText(whole ? u"Hela dagen"_s : program.settings().longBreakfastName);
+        for (int m = 1; m < MealPanel::MealCount; ++m)
+            m_mealActions[m]->setEnabled(!whole);
+    });
+
     m_viewMenu->addSeparator();
     m_previousDay = m_viewMenu->addAction(u"Föregående dag"_s);
     m_previousDay->setObjectName(menuObjectName(u"Foregaende dag"_s));
