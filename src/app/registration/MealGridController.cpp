@@ -127,7 +127,7 @@ private:
 
 MealGridController::MealGridController(Program& program, MealPanel* panel, QObject* parent)
     : QObject(parent), m_program(program), m_panel(panel), m_grid(panel->grid()),
-      m_viewport(m_grid->viewport())
+      m_viewport(m_grid->viewport()), m_unitList(panel->unitWeights())
 {
     QTableWidget* g = grid();
     m_delegate = new MealCellDelegate(this, g);
@@ -324,8 +324,8 @@ bool MealGridController::eventFilter(QObject* watched, QEvent* event)
         showUnitListForCurrentRow();
         return true;
     }
-    if (watched == m_panel->unitWeights() && event->type() == QEvent::KeyPress) {
-        QListWidget* list = m_panel->unitWeights();
+    if (watched == m_unitList && event->type() == QEvent::KeyPress) {
+        QListWidget* list = m_unitList;
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -82,6 +82,7 @@ private:
     MealPanel* m_panel;
     QTableWidget* m_grid;
     QWidget* m_viewport;
+    QListWidget* m_unitList;
     MealCellDelegate* m_delegate = nullptr;
     QLineEdit* m_searchBox = nullptr;
     QListWidget* m_foodList = nullptr;
