@@ -5,6 +5,7 @@
 #include "program/Program.h"
 #include "program/ProgramFolder.h"
 #include "program/QtDialogs.h"
+#include "program/QtTranslations.h"
 #include "text/OemText.h"
 #include "text/TextFile.h"
 
@@ -49,8 +50,11 @@ int main(int argc, char** argv)
 
     QtDialogs dialogs;
     Program program(folder, dialogs);
+    // Qt's own dialog texts in Swedish from the start (the settings may name another language).
+    QtTranslations::install(u"sv"_s);
     if (!program.startUp())
         return 1;
+    QtTranslations::install(QtTranslations::languageOfCountry(program.settings().countryCode));
     MainWindow mainWindow(program);
     dialogs.setParent(&mainWindow);
     dialogs.setStatusBar(mainWindow.statusBar());

@@ -90,6 +90,7 @@ void writeDataFolder(const QString& dir)
     writeFile(dir + u"/text/nvnamn.txt"_s, nutrientNameSource());
     writeFile(dir + u"/text/nvval.txt"_s, "15\n19\n");
     writeFile(dir + u"/text/velkora.cfg"_s, "fallbackPassword=KORVBAN\n");
+    writeFile(dir + u"/text/synonymer.txt"_s, "# ord\nknäckebröd = Hårt bröd\n");
 }
 
 } // namespace
@@ -504,8 +505,10 @@ private slots:
 
         QCOMPARE(readFile(out.filePath(u"nvval.txt"_s)), QByteArray("15\r\n19\r\n"));
         QCOMPARE(readFile(out.filePath(u"velkora.cfg"_s)), QByteArray("fallbackPassword=KORVBAN\r\n"));
+        QCOMPARE(readFile(out.filePath(u"synonymer.txt"_s)),
+                 QByteArray("# ord\r\nkn\xe4\x63kebr\xf6\x64 = H\xe5rt br\xf6\x64\r\n"));
         QVERIFY(NutrientList::parse(readFile(out.filePath(u"nvnamn.txt"_s))));
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 4);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 5);
     }
 
     void failedBuildKeepsPreviousTemplate_data()
@@ -548,7 +551,7 @@ private slots:
 
         QCOMPARE(readFile(out.filePath(u"velkora.db"_s)), previousDb);
         QCOMPARE(readFile(out.filePath(u"nvval.txt"_s)), previousSelection);
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 4); // no half-built file left
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 5); // no half-built file left
     }
 };
 

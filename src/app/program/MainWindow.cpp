@@ -7,6 +7,7 @@
 #include "norms/NormTableWindow.h"
 #include "program/AboutWindow.h"
 #include "program/Dialogs.h"
+#include "program/KeyboardCommands.h"
 #include "program/Program.h"
 #include "program/WidgetNames.h"
 #include "registration/MealEditor.h"
@@ -127,6 +128,8 @@ MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent),
 
     // Saving, opening and deleting registrations, day names and statistics.
     m_fileCommands = new FileCommands(*this);
+    // Keys for the file commands, the meals, the days and the views.
+    new KeyboardCommands(*this);
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const QString& caption)
@@ -299,6 +302,8 @@ void MainWindow::showStartUpState()
     m_searchPanel->danish()->setChecked(f.danish);
     m_searchPanel->searchBox()->setText(m_program.searchBoxText());
     m_program.recalculateAll();
+    // Typing starts a search at once: the text "Sök" is selected and goes.
+    m_searchPanel->focusSearchBox();
 }
 
 void MainWindow::refreshSelectors()

@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/FoodListLine.h"
+#include "catalogue/SearchSettingsFile.h"
 #include "norms/NormTable.h"
 #include "program/Dialogs.h"
 #include "recipes/MealAdding.h"
@@ -55,6 +56,10 @@ bool Program::startUp()
         return false;
     norm = Norm();
     readUserLists();
+    // The name search's everyday words and "Enkla livsmedel först".
+    m_search.synonyms().read(filePath(QString::fromLatin1(SynonymList::FileName)));
+    m_filters.simpleFirst =
+        SearchSettingsFile::readSimpleFirst(filePath(QString::fromLatin1(SearchSettingsFile::FileName)));
     if (!loadNutrientNames())
         return false;
     startNewCalculation();
