@@ -96,10 +96,10 @@ void PrintLineBuilder::appendTable(const QStringList& lefts, const QStringList& 
     const QString blank(LeftWidth, u' ');
     for (qsizetype line = 0; line < lines; ++line) {
         QString text = line < lefts.size() ? fit(lefts[line], LeftWidth) : blank;
-        for (qsizetype c = line * ColumnsPerLine; c < std::min(cells.size(), (line + 1) * ColumnsPerLine);
-             ++c)
-            text += cells[c];
-        m_out.append(text, int(line) * ColumnsPerLine);
+        const QStringList part = cells.mid(line * ColumnsPerLine, ColumnsPerLine);
+        for (const QString& c : part)
+            text += c;
+        m_out.append(text, int(line) * ColumnsPerLine, part);
     }
 }
 

@@ -16,9 +16,9 @@ void PrintLines::beginGroup(const QString& title)
     ++m_groupNumber;
 }
 
-void PrintLines::append(const QString& text, int firstColumn)
+void PrintLines::append(const QString& text, int firstColumn, const QStringList& cells)
 {
-    m_lines.push_back({text, m_group, m_groupNumber, firstColumn});
+    m_lines.push_back({text, m_group, m_groupNumber, firstColumn, cells});
 }
 
 void PrintLines::appendPie(float protein, float fat, float carbohydrate, float alcohol)

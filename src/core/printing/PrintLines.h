@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <array>
 #include <vector>
@@ -18,6 +19,8 @@ struct PrintLine {
     // (0, 6, 12, ...), so a spreadsheet puts every value under its nutrient.
     // -1 for any other line.
     int firstColumn = -1;
+    // The column texts of such a line as they stand after the left part.
+    QStringList cells;
 };
 
 // The energy percentages of one summary, drawn as the group's "VERKLIG" pie.
@@ -44,7 +47,7 @@ public:
     void clear();
     // Starts a new group: lines appended after this print on a new page.
     void beginGroup(const QString& title);
-    void append(const QString& text, int firstColumn = -1);
+    void append(const QString& text, int firstColumn = -1, const QStringList& cells = {});
     void appendEmpty() { append(QString()); }
     void appendPie(float protein, float fat, float carbohydrate, float alcohol);
 

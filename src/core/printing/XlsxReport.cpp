@@ -65,10 +65,8 @@ bool writeXlsx(const ReportDocument& doc, const QString& path, QString& error)
                 const QString left = text.left(PrintLineBuilder::LeftWidth).trimmed();
                 if (!left.isEmpty())
                     book.writeText(row, 0, left);
-                const QStringList cells =
-                    text.mid(PrintLineBuilder::LeftWidth).split(blanks, Qt::SkipEmptyParts);
-                for (int c = 0; c < cells.size(); ++c)
-                    writeCell(book, row, 1 + line.firstColumn + c, cells[c]);
+                for (int c = 0; c < line.cells.size(); ++c)
+                    writeCell(book, row, 1 + line.firstColumn + c, line.cells[c].trimmed());
             } else if (!text.trimmed().isEmpty()) {
                 book.writeText(row, 0, text.trimmed());
             }

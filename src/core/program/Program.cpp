@@ -150,6 +150,8 @@ void Program::clearRegistration()
 {
     currentFile.clear();
     m_registration->clearAll();
+    // The notes ("Info om denna beräkning") belong to the registration.
+    registrationFile().infoLines.clear();
     if (!m_startUpInProgress) {
         m_recipeState.form = RecipeForm();
         m_registration->resetDayNames();

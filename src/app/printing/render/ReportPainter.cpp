@@ -15,17 +15,18 @@ ReportPainter::ReportPainter(const ReportDocument& document)
 {
 }
 
-QFont ReportPainter::detailFont(QPaintDevice* device, double scale)
+QFont ReportPainter::detailFont(QPaintDevice* device)
 {
     QFont font(u"DejaVu Sans Mono"_s);
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
-    // First guess from the device's resolution, then corrected by measuring.
+    // Font sizes are in the painter's coordinates, which are report pixels:
+    // a first guess from the device's resolution, then corrected by measuring.
     const double dpi = device ? device->logicalDpiY() : 96.0;
-    double points = 12.46 * scale * 72.0 / dpi;
+    double points = 12.46 * 72.0 / dpi;
     font.setPointSizeF(points);
     const QFontMetricsF metrics(font, device);
-    const double advance = metrics.horizontalAdvance(u'0') / scale;
+    const double advance = metrics.horizontalAdvance(u'0');
     if (advance > 0.1) {
         points *= BarLine::CharWidth / advance;
         font.setPointSizeF(points);
@@ -46,19 +47,19 @@ bool ReportPainter::print(QPagedPaintDevice& device)
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    const QRect page = device.pageLayout().paintRectPixels(device.resolution());
+    const QRect page(0, 0, device.width(), device.height()); // the paintable area in device pixels
     // 720 report pixels of line and the margins across the page's width.
     const double scale = double(page.width()) / (BarLine::LineWidth + 2 * Margin);
     layout(double(page.height()) / scale);
     const double dpi = device.logicalDpiY();
-    m_detailFont = detailFont(&device, scale);
+    m_detailFont = detailFont(&device);
     // Text baselines sit a little above the bottom of each 15-pixel line.
-    m_ascent = QFontMetricsF(m_detailFont, &device).ascent() / scale;
+    m_ascent = QFontMetricsF(m_detailFont, &device).ascent();
     m_titleFont = QFont(u"DejaVu Sans"_s);
     m_titleFont.setBold(true);
-    m_titleFont.setPointSizeF(14.0 * scale * 72.0 / dpi);
+    m_titleFont.setPointSizeF(14.0 * 72.0 / dpi);
     m_smallFont = QFont(u"DejaVu Sans"_s);
-    m_smallFont.setPointSizeF(10.0 * scale * 72.0 / dpi);
+    m_smallFont.setPointSizeF(11.0 * 72.0 / dpi);
     for (int i = 0; i < pageCount(); ++i) {
         if (i > 0 && !device.newPage())
             return false;

@@ -40,8 +40,8 @@ public:
     void paintPage(QPainter& painter, int index);
 
     // The fixed-width font, sized for the painter's device so that one
-    // character is 7.5 report pixels wide at the painter's scale.
-    static QFont detailFont(QPaintDevice* device, double scale);
+    // character is 7.5 units of the painter's coordinates wide.
+    static QFont detailFont(QPaintDevice* device);
     // A bar from x = 0 of `height`: the bar from 140 - `left` and the marks.
     static void paintBarOnly(QPainter& painter, double left, double top, double height, const BarLine& bar);
     static void paintBarLine(QPainter& painter, double top, const BarLine& bar, double ascent);
