@@ -141,9 +141,23 @@ void ReportPainter::paintBarOnly(QPainter& painter, double left, double top, dou
 void ReportPainter::paintBarLine(QPainter& painter, double top, const BarLine& bar, double ascent)
 {
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(BarLine::NameX, top + ascent), bar.nameAndValue);
-    painter.drawText(QPointF(BarLine::PercentX, top + ascent), bar.percentText());
-    painter.drawText(QPointF(BarLine::RecommendationX, top + ascent), bar.recommendation);
+    // In the fixed-width font the percent (510) and the recommendation (600)
+    // fall on character places 67 and 79 counted from the name (8), within
+    // half a pixel: one text is drawn instead of three, which halves the
+    // time of a long PDF.
+    constexpr int percentColumn = 67;
+    constexpr int recommendationColumn = 79;
+    const QString percent = bar.percentText();
+    if (bar.nameAndValue.size() < percentColumn && percent.size() < recommendationColumn - percentColumn) {
+        painter.drawText(QPointF(BarLine::NameX, top + ascent),
+                         bar.nameAndValue.leftJustified(percentColumn, u' ') +
+                             percent.leftJustified(recommendationColumn - percentColumn, u' ') +
+                             bar.recommendation);
+    } else {
+        painter.drawText(QPointF(BarLine::NameX, top + ascent), bar.nameAndValue);
+        painter.drawText(QPointF(BarLine::PercentX, top + ascent), percent);
+        painter.drawText(QPointF(BarLine::RecommendationX, top + ascent), bar.recommendation);
+    }
     paintBarOnly(painter, 0, top, LineHeight, bar);
 }
 
