@@ -1,3 +1,4 @@
+#include "ReportCommand.h"
 #include "StatisticsCommand.h"
 #include "files/FileCommands.h"
 #include "program/LoadingWindow.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +27,13 @@ int main(int argc, char** argv)
         if (StatisticsCommand::commandName(arguments) == u"statistics"_s) {
             QCoreApplication core(argc, argv);
             return runStatisticsCommand(arguments);
+        }
+        if (StatisticsCommand::commandName(arguments) == u"report"_s) {
+            // Reports are drawn, but never on a screen: no display is needed.
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            QGuiApplication gui(argc, argv);
+            return runReportCommand(arguments);
         }
     }
     QApplication app(argc, argv);

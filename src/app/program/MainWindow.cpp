@@ -4,7 +4,9 @@
 #include "catalogue/NutrientSelectionWindow.h"
 #include "files/FileCommands.h"
 #include "lists/RecentFilesView.h"
+#include "notes/NotesCommands.h"
 #include "norms/NormTableWindow.h"
+#include "printing/PrintCommands.h"
 #include "program/AboutWindow.h"
 #include "program/Dialogs.h"
 #include "program/KeyboardCommands.h"
@@ -130,6 +132,9 @@ MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent),
     m_fileCommands = new FileCommands(*this);
     // Keys for the file commands, the meals, the days and the views.
     new KeyboardCommands(*this);
+    // Reports, the registration's notes, the information texts and mail.
+    new PrintCommands(*this);
+    new NotesCommands(*this);
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const QString& caption)
@@ -173,12 +178,6 @@ void MainWindow::buildMenus()
     connect(menuBar(), &QMenuBar::triggered, this, [this](QAction* a) {
         if (a != menuAction(u"Tidigare beräkningar"_s))
             m_recentFilesView->hide();
-    });
-
-    connect(menuAction(u"Maila beräkning"_s), &QAction::triggered, this, [this] {
-        m_program.dialogs().message(u"För att maila en beräkning, sparar du den först under ett namn, t.ex. "
-                                    u"KALLE. Därefter startar du "
-                                    "ditt mailprogram och mailar filen KALLE.DIET till mottagaren."_s);
     });
 
     QMenu* redigera = menuBar()->addMenu(u"Redigera"_s);
@@ -246,7 +245,7 @@ void MainWindow::buildMenus()
     about->setObjectName(u"Om1"_s);
     m_actions.insert(u"Om Velkora"_s, about);
     connect(about, &QAction::triggered, this, [this] {
-        AboutWindow w(this);
+        AboutWindow w(m_program, this);
         w.exec();
     });
 }

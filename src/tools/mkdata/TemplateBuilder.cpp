@@ -108,6 +108,13 @@ bool build(const QString& dataDir, const QString& outDir, QString& error)
             return false;
         texts.push_back(std::move(*text));
     }
+    // The information texts are shipped when the sources have them.
+    if (QFile::exists(dataDir + u"/text/info.txt"_s)) {
+        std::optional<TextOutput> text = readText(dataDir, u"info.txt"_s, &TextFiles::plainText, error);
+        if (!text)
+            return false;
+        texts.push_back(std::move(*text));
+    }
     const Records reserved = RowConversion::reservedOwnFoods(ReservedOwnFoods);
     const Records none;
 
