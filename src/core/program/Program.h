@@ -26,6 +26,7 @@
 #include <memory>
 
 class Dialogs;
+class DietSurvey;
 class MealEditor;
 
 // Everything the desktop program holds for its whole run, and the operations
@@ -131,6 +132,8 @@ public:
     InstSettings& instSettings() { return m_instSettings; }
     const InstSettings& instSettings() const { return m_instSettings; }
     RecipeState& recipeState() { return m_recipeState; }
+    // The diet-survey table of many persons and its compilation, kept for the run.
+    DietSurvey& dietSurvey() { return *m_dietSurvey; }
 
     // Recomputes every total from the rows, then tells the views in their
     // fixed order: meal grid, totals windows, charts, title, tool windows,
@@ -214,4 +217,5 @@ private:
     std::unique_ptr<MealEditor> m_mealEditor;
     InstSettings m_instSettings;
     RecipeState m_recipeState;
+    std::unique_ptr<DietSurvey> m_dietSurvey;
 };
