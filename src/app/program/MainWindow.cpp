@@ -13,6 +13,7 @@
 #include "registration/MealGridController.h"
 #include "registration/MealPanel.h"
 #include "settings/SettingsWindow.h"
+#include "surveys/SurveyCommands.h"
 #include "text/TextFile.h"
 #include "views/ResultDisplay.h"
 #include "views/ResultPanel.h"
@@ -127,6 +128,8 @@ MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent),
 
     // Saving, opening and deleting registrations, day names and statistics.
     m_fileCommands = new FileCommands(*this);
+    // The diet survey for many persons: its hidden menu item and its windows.
+    new SurveyCommands(*this);
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const QString& caption)

@@ -2,7 +2,9 @@
 
 #include "program/Program.h"
 #include "settings/InstSettings.h"
+#include "surveys/DietSurvey.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -66,6 +68,17 @@ SettingsWindow::SettingsWindow(Program& program, QWidget* parent) : QDialog(pare
     splitLayout->addWidget(m_yes);
     splitLayout->addWidget(m_no);
     layout->addWidget(split);
+
+    // The diet survey is a research tool: its menu item shows only on request.
+    auto* surveys = new QCheckBox(u"Visa kostundersökningar"_s, this);
+    surveys->setObjectName(u"CheckBoxKostundersokningar"_s);
+    surveys->setChecked(m_program.dietSurvey().menuShown());
+    connect(surveys, &QCheckBox::toggled, this, [this](bool on) { m_program.dietSurvey().setMenuShown(on); });
+    connect(&m_program.dietSurvey(), &DietSurvey::menuShownChanged, surveys, [surveys](bool on) {
+        const QSignalBlocker block(surveys);
+        surveys->setChecked(on);
+    });
+    layout->addWidget(surveys);
 
     auto* buttons = new QHBoxLayout;
     m_apply = new QPushButton(u"Verkställ"_s, this);
