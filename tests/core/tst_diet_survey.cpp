@@ -256,9 +256,10 @@ private slots:
         QCOMPARE(read->titles.value(SurveyTable::FirstAmount + 1), u"Protein"_s);
         for (int r = 1; r <= 2; ++r)
             for (int c = 1; c < SurveyTable::ColumnCount; ++c) {
+                // The nutrient columns read back as the same numbers; the
+                // other cells as the texts saved.
                 QString expected = t.cell(r, c).trimmed();
-                if (c == SurveyTable::Grams || c == SurveyTable::FirstAmount ||
-                    c == SurveyTable::FirstAmount + 1 || c == SurveyTable::Unit + 1)
+                if (c == SurveyTable::Grams || c == SurveyTable::Unit + 1)
                     expected.replace(u'.', u',');
                 QCOMPARE(back.cell(r, c), expected);
             }

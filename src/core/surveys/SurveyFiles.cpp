@@ -88,24 +88,34 @@ std::optional<ReadResult> readSurvey(const QString& path, SurveyTable& table)
         return std::nullopt;
     ReadResult result;
     const QList<QByteArray> lines = TextFile::splitLines(*bytes);
+    table.reserveRows(int(std::min<qsizetype>(lines.size(), SurveyTable::LastRow)));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = Cp1252::decode(lines[i]);
+        const QByteArray& line = lines[i];
         if (i > SurveyTable::LastRow) {
-            if (!QStringView(line).trimmed().isEmpty() && line.count(u';') < line.size())
+            if (!line.trimmed().isEmpty() && line.count(';') < line.size())
                 ++result.rowsLeftOut;
             continue;
         }
         const int row = int(i);
         int column = 0;
         qsizetype start = 0;
+        // The cells are read straight from the bytes: plain numbers without
+        // a detour through text, everything else decoded from Windows-1252.
         while (column < SurveyTable::ColumnCount && start <= line.size()) {
-            qsizetype stop = line.indexOf(u';', start);
+            qsizetype stop = line.indexOf(';', start);
             if (stop < 0)
                 stop = line.size();
-            if (row == 0)
-                result.titles.append(line.mid(start, stop - start));
-            else if (column > 0 && stop > start)
-                table.setCell(row, column, line.mid(start, stop - start));
+            if (row == 0) {
+                result.titles.append(Cp1252::decode(line.mid(start, stop - start)));
+            } else if (column > 0 && stop > start) {
+                double value = 0;
+                const char* cell = line.constData() + start;
+                if (SurveyTable::isNumberColumn(column) &&
+                    SurveyTable::readPlainNumber(cell, cell + (stop - start), value))
+                    table.setNumber(row, column, value);
+                else
+                    table.setCell(row, column, Cp1252::decode(line.mid(start, stop - start)));
+            }
             ++column;
             start = stop + 1;
         }

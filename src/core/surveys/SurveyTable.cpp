@@ -5,7 +5,9 @@
 #include "text/LenientNumber.h"
 #include "text/NumberFormat.h"
 
+#include <QLocale>
 #include <cmath>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -23,37 +25,10 @@ const QString& emptyText()
 // divided by a power of ten is exactly what the general reader gives.
 double readNumber(const QString& text)
 {
-    static constexpr double powers[] = {1.0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n && text[i] == u' ')
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == u'-' || text[i] == u'+'))
-        negative = text[i++] == u'-';
-    long long mantissa = 0;
-    int digits = 0;
-    int decimals = 0;
-    bool separator = false;
-    for (; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= u'0' && c <= u'9') {
-            mantissa = mantissa * 10 + (c - u'0');
-            ++digits;
-            if (separator)
-                ++decimals;
-        } else if ((c == u',' || c == u'.') && !separator) {
-            separator = true;
-        } else {
-            break;
-        }
-    }
-    if (i == n && digits > 0 && digits <= 15) {
-        const double v = double(mantissa) / powers[decimals];
-        return negative ? -v : v;
-    }
-    return ParseLenientNumber(text);
+    double v = 0;
+    return SurveyTable::readPlainNumber(text.utf16(), text.utf16() + text.size(), v)
+               ? v
+               : ParseLenientNumber(text);
 }
 
 double roundTo(double value, int decimals)
@@ -75,6 +50,44 @@ QString optionalText(const std::optional<double>& value)
 }
 
 } // namespace
+
+template <typename Char> bool SurveyTable::readPlainNumber(const Char* begin, const Char* end, double& value)
+{
+    static constexpr double powers[] = {1.0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    auto code = [](Char c) { return unsigned(std::make_unsigned_t<Char>(c)); };
+    const Char* p = begin;
+    while (p < end && code(*p) == ' ')
+        ++p;
+    bool negative = false;
+    if (p < end && (code(*p) == '-' || code(*p) == '+'))
+        negative = code(*p++) == '-';
+    long long mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool separator = false;
+    for (; p < end; ++p) {
+        const unsigned c = code(*p);
+        if (c >= '0' && c <= '9') {
+            mantissa = mantissa * 10 + int(c - '0');
+            ++digits;
+            if (separator)
+                ++decimals;
+        } else if ((c == ',' || c == '.') && !separator) {
+            separator = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || digits > 15)
+        return false;
+    value = double(mantissa) / powers[decimals];
+    if (negative)
+        value = -value;
+    return true;
+}
+template bool SurveyTable::readPlainNumber(const char16_t*, const char16_t*, double&);
+template bool SurveyTable::readPlainNumber(const char*, const char*, double&);
 
 SurveyTable::SurveyTable()
 {
@@ -126,11 +139,13 @@ QString SurveyTable::cell(int row, int column) const
         return {};
     if (column == RowNumber)
         return QString::number(row);
-    const int k = column - FirstAmount;
-    if (k >= 0 && k < MaxNutrients && row <= int(m_rows.size())) {
+    if (isNumberColumn(column) && row <= int(m_rows.size())) {
         const Row& r = m_rows[std::size_t(row - 1)];
-        if (r.computed.test(std::size_t(k)))
-            return NumberFormat::fixed(r.value[std::size_t(k)], m_decimals[std::size_t(k)]);
+        const std::size_t k = std::size_t(column - FirstAmount);
+        if (k < std::size_t(MaxNutrients) && r.computed.test(k))
+            return NumberFormat::fixed(r.value[k], m_decimals[k]);
+        if (r.plain.test(k))
+            return QString::number(r.value[k], 'g', QLocale::FloatingPointShortest);
     }
     return cellText(row, column);
 }
@@ -160,13 +175,34 @@ void SurveyTable::setCell(int row, int column, const QString& text)
     if (text.isEmpty() && row > int(m_rows.size()))
         return; // nothing to write into a row that is not stored
     Row* r = rowFor(row);
-    r->text[std::size_t(column)] = text;
-    if (isNumberColumn(column)) {
-        const std::size_t k = std::size_t(column - FirstAmount);
-        r->value[k] = text.isEmpty() ? 0.0 : readNumber(text);
-        if (k < std::size_t(MaxNutrients))
-            r->computed.reset(k);
+    if (!isNumberColumn(column)) {
+        r->text[std::size_t(column)] = text;
+        return;
     }
+    // A plain number is kept as its value only; any other text as typed.
+    const std::size_t k = std::size_t(column - FirstAmount);
+    double v = 0;
+    const bool plain = readPlainNumber(text.utf16(), text.utf16() + text.size(), v);
+    r->text[std::size_t(column)] = plain ? QString() : text;
+    r->value[k] = plain ? v : (text.isEmpty() ? 0.0 : ParseLenientNumber(text));
+    r->plain.set(k, plain);
+    if (k < std::size_t(MaxNutrients))
+        r->computed.reset(k);
+}
+
+void SurveyTable::setNumber(int row, int column, double value)
+{
+    if (!isNumberColumn(column))
+        return;
+    Row* r = rowFor(row);
+    if (!r)
+        return;
+    const std::size_t k = std::size_t(column - FirstAmount);
+    r->text[std::size_t(column)].clear();
+    r->value[k] = value;
+    r->plain.set(k);
+    if (k < std::size_t(MaxNutrients))
+        r->computed.reset(k);
 }
 
 bool SurveyTable::hasContent(int row) const
@@ -174,7 +210,7 @@ bool SurveyTable::hasContent(int row) const
     if (row < 1 || row > int(m_rows.size()))
         return false;
     const Row& r = m_rows[std::size_t(row - 1)];
-    if (r.computed.any())
+    if (r.computed.any() || r.plain.any())
         return true;
     for (int c = 1; c < ColumnCount; ++c)
         if (!r.text[std::size_t(c)].isEmpty())
@@ -233,7 +269,8 @@ void SurveyTable::recomputeRow(int row)
         const std::size_t amount = std::size_t(k);
         const std::size_t per100 = std::size_t(FirstPer100 - FirstAmount + k);
         r.text[std::size_t(FirstAmount + k)].clear();
-        if (r.text[std::size_t(FirstPer100 + k)].isEmpty()) {
+        r.plain.reset(amount);
+        if (!r.plain.test(per100) && r.text[std::size_t(FirstPer100 + k)].isEmpty()) {
             // No value in the food table: no amount either, not a made-up 0.
             r.value[amount] = 0.0;
             r.computed.reset(amount);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <vector>
@@ -59,6 +60,15 @@ public:
     double number(int row, int column) const;
     // Writes a cell of a data row (columns 1-139). Out-of-range cells are ignored.
     void setCell(int row, int column, const QString& text);
+    // Writes a number into an amount or per-100-g cell (a file reader's road).
+    void setNumber(int row, int column, double value);
+    static bool isNumberColumn(int column)
+    {
+        return column >= FirstAmount && column < FirstPer100 + MaxNutrients;
+    }
+    // A plain decimal ("12,5", " -3", "0.25": digits with at most one "," or
+    // "." and at most 15 digits), read exactly as the lenient reader reads it.
+    template <typename Char> static bool readPlainNumber(const Char* begin, const Char* end, double& value);
 
     // A used row holds a food name.
     bool isUsed(int row) const { return !cellText(row, Food).isEmpty(); }
@@ -86,6 +96,8 @@ public:
     bool insertEmptyRow(int row);
     // Empties every data row.
     void clearRows();
+    // Makes room for this many rows at once (a file about to be read).
+    void reserveRows(int rows) { m_rows.reserve(std::size_t(std::clamp(rows, 0, int(LastRow)))); }
 
     // The unit list of a row: the food name, then each extra unit with a name
     // as "weight g/unit" (weight without decimals, padded to 3), and for "dl"
@@ -96,12 +108,9 @@ private:
     struct Row {
         std::array<QString, ColumnCount> text;
         std::array<double, 2 * MaxNutrients> value{}; // columns 8 .. 127
-        std::bitset<MaxNutrients> computed;           // amount shown from value
+        std::bitset<MaxNutrients> computed;           // amount shown with its nutrient's decimals
+        std::bitset<2 * MaxNutrients> plain;          // a number read or typed, kept as its value
     };
-    static bool isNumberColumn(int column)
-    {
-        return column >= FirstAmount && column < FirstPer100 + MaxNutrients;
-    }
     const QString& cellText(int row, int column) const;
     Row* rowFor(int row);
 
