@@ -86,8 +86,13 @@ std::optional<ReadResult> readSurvey(const QString& path, SurveyTable& table)
     const std::optional<QByteArray> bytes = TextFile::readBytes(path);
     if (!bytes)
         return std::nullopt;
+    return readSurveyBytes(*bytes, table);
+}
+
+ReadResult readSurveyBytes(const QByteArray& bytes, SurveyTable& table)
+{
     ReadResult result;
-    const QList<QByteArray> lines = TextFile::splitLines(*bytes);
+    const QList<QByteArray> lines = TextFile::splitLines(bytes);
     table.reserveRows(int(std::min<qsizetype>(lines.size(), SurveyTable::LastRow)));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray& line = lines[i];

@@ -2,6 +2,7 @@
 
 #include "surveys/SurveyStatistics.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -32,6 +33,8 @@ struct ReadResult {
 // being the titles (which the table keeps as its own). Nothing when the file
 // cannot be read; the table is then unchanged.
 std::optional<ReadResult> readSurvey(const QString& path, SurveyTable& table);
+// The same from the file's bytes.
+ReadResult readSurveyBytes(const QByteArray& bytes, SurveyTable& table);
 
 // The compilation as text: every line, columns 1-74. The number of lines
 // written, or nothing when writing failed.
