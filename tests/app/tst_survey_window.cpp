@@ -193,18 +193,35 @@ private slots:
         QCOMPARE(table().cell(1, SurveyTable::Grams), u"30"_s);
         QCOMPARE(table().cell(1, SurveyTable::FirstAmount + 1), u"2.4"_s);
 
+        // The same list from the keyboard: the menu key, then Enter on a unit.
+        grid->setFocus();
+        grid->setCurrentIndex(model->index(0, SurveyTable::Food));
+        QTest::keyClick(grid, Qt::Key_Menu);
+        QTRY_VERIFY(units->isVisible());
+        QCOMPARE(units->currentRow(), 1);
+        QTest::keyClick(units, Qt::Key_Return);
+        QVERIFY(!units->isVisible());
+        QCOMPARE(table().cell(1, SurveyTable::Grams), u"40"_s);
+        QCOMPARE(table().cell(1, SurveyTable::FirstAmount + 1), u"3.2"_s);
+
         // The compilation: one meal, one day, one average for P1.
         QTest::mouseClick(surveyWindow()->findChild<QPushButton*>(u"Button3"_s), Qt::LeftButton);
         QTRY_VERIFY(compilationWindow()->isVisible());
         QTableView* sums = compilationWindow()->grid();
         QCOMPARE(sums->model()->rowCount(), 3);
         QCOMPARE(sums->model()->index(1, 4).data().toString(), u"Dagsumma"_s);
-        QCOMPARE(sums->model()->index(1, 8).data().toString(), u"975.00"_s); // 300 + 675
+        QCOMPARE(sums->model()->index(1, 8).data().toString(), u"1075.00"_s); // 400 + 675
         QCOMPARE(compilationWindow()->statisticsGrid()->item(0, 2)->text(), u"1"_s);
 
         // While the compilation is visible, a change shows at once.
         model->setData(model->index(0, SurveyTable::Grams), u"60"_s, Qt::EditRole);
         QCOMPARE(sums->model()->index(1, 8).data().toString(), u"1275.00"_s);
+
+        // "Ta bort rad" on the bread row: the milk moves up and is compiled alone.
+        grid->setCurrentIndex(model->index(0, SurveyTable::Grams));
+        QTest::mouseClick(surveyWindow()->findChild<QPushButton*>(u"Button1"_s), Qt::LeftButton);
+        QCOMPARE(table().cell(1, SurveyTable::Food), u"Mjölk"_s);
+        QCOMPARE(sums->model()->index(1, 8).data().toString(), u"675.00"_s);
     }
 
     // A wrongly typed day is coloured in the table and listed in the compilation.
