@@ -16,6 +16,7 @@
 #include "registration/MealGridController.h"
 #include "registration/MealPanel.h"
 #include "settings/SettingsWindow.h"
+#include "surveys/SurveyCommands.h"
 #include "text/TextFile.h"
 #include "views/ResultDisplay.h"
 #include "views/ResultPanel.h"
@@ -135,6 +136,8 @@ MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent),
     // Reports, the registration's notes, the information texts and mail.
     new PrintCommands(*this);
     new NotesCommands(*this);
+    // The diet survey for many persons: its hidden menu item and its windows.
+    new SurveyCommands(*this);
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const QString& caption)

@@ -4,6 +4,7 @@
 #include "program/Dialogs.h"
 #include "program/Program.h"
 #include "settings/InstSettings.h"
+#include "surveys/DietSurvey.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -78,6 +79,16 @@ SettingsWindow::SettingsWindow(Program& program, QWidget* parent) : QDialog(pare
         "och har färst ord (Potatis kokt före Potatis Asterix kokt m. skal). Sökorden "
         "matchar bara i början av ord."_s);
     layout->addWidget(m_simpleFirst);
+    // The diet survey is a research tool: its menu item shows only on request.
+    auto* surveys = new QCheckBox(u"Visa kostundersökningar"_s, this);
+    surveys->setObjectName(u"CheckBoxKostundersokningar"_s);
+    surveys->setChecked(m_program.dietSurvey().menuShown());
+    connect(surveys, &QCheckBox::toggled, this, [this](bool on) { m_program.dietSurvey().setMenuShown(on); });
+    connect(&m_program.dietSurvey(), &DietSurvey::menuShownChanged, surveys, [surveys](bool on) {
+        const QSignalBlocker block(surveys);
+        surveys->setChecked(on);
+    });
+    layout->addWidget(surveys);
 
     auto* buttons = new QHBoxLayout;
     m_apply = new QPushButton(u"Verkställ"_s, this);

@@ -7,6 +7,7 @@
 #include "program/Dialogs.h"
 #include "recipes/MealAdding.h"
 #include "registration/MealEditor.h"
+#include "surveys/DietSurvey.h"
 #include "text/TextFile.h"
 
 #include <QDir>
@@ -16,7 +17,8 @@ using namespace Qt::StringLiterals;
 
 Program::Program(const QString& folder, Dialogs& dialogs, QObject* parent)
     : QObject(parent), m_folder(folder), m_dialogs(dialogs), m_registration(std::make_unique<Registration>()),
-      m_totals(std::make_unique<MealTotals>()), m_mealEditor(std::make_unique<MealEditor>(*this))
+      m_totals(std::make_unique<MealTotals>()), m_mealEditor(std::make_unique<MealEditor>(*this)),
+      m_dietSurvey(std::make_unique<DietSurvey>(*this))
 {
     // The search box's Enter reaches the meal through these.
     registrationHooks.addTextRow = [this](const QString& text) { addTextRow(text); };
