@@ -1,6 +1,7 @@
 // The benchmarks written as plain functions in their own files, registered here.
 #include "Bench.h"
 #include "files_bench.h"
+#include "norm_tools_bench.h"
 #include "registration_bench.h"
 #include "search_bench.h"
 
@@ -10,3 +11,4 @@ VELKORA_BENCHMARK(benchSearchFull);
 VELKORA_BENCHMARK(benchSearchShipped);
 VELKORA_BENCHMARK(benchOpen1000Rows);
 VELKORA_BENCHMARK(benchStatistics1000Files);
+VELKORA_BENCHMARK(benchNormTools);

@@ -5,6 +5,7 @@
 #include "files/FileCommands.h"
 #include "lists/RecentFilesView.h"
 #include "norms/NormTableWindow.h"
+#include "norms/NormToolWindows.h"
 #include "program/AboutWindow.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
@@ -75,6 +76,8 @@ MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent),
     m_recentFilesView = new RecentFilesView(m_program, m_recentFiles, m_closeRecentFiles, this);
 
     buildMenus();
+    // The norm tools' windows and their menu items.
+    m_normTools = new NormToolWindows(m_program, *this);
     statusBar()->setObjectName(u"StatusBar1"_s);
     resize(1280, 800);
 
