@@ -15,8 +15,7 @@
 
 using namespace Qt::StringLiterals;
 
-NormTableWindow::NormTableWindow(Program& program, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_program(program)
+NormTableWindow::NormTableWindow(Program& program, QWidget* parent) : QWidget(parent, Qt::Window), m_program(program)
 {
     setObjectName(u"FormNorm"_s);
     setWindowTitle(program.norm.caption);
