@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QChart>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>

@@ -99,10 +99,11 @@ void Activities::recompute()
         m_display.problem = ageGapMessage(years);
 
     if (m_display.problem.isEmpty()) {
+        const int rowNumber = number.value_or(0);
         Norm& norm = m_program.norm;
         if (const std::optional<FoodRecord> row =
-                m_program.tables().findByCode(u"normer"_s, QString::number(*number))) {
-            norm.baseNumber = *number;
+                m_program.tables().findByCode(u"normer"_s, QString::number(rowNumber))) {
+            norm.baseNumber = rowNumber;
             norm.baseName = row->name.left(Norm::NameLength);
             copyStandardPart(*row, norm.baseValues);
             copyStandardPart(*row, norm.active);
