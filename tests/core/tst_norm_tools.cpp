@@ -897,6 +897,25 @@ private slots:
         QCOMPARE(s.program->norm.active[Nutrient::EnergyKcal], 1750.0f);
     }
 
+    // A new registration keeps the norm and, with it, the inputs that
+    // explain it: saved again, the registration carries them.
+    void newRegistrationKeepsInputs()
+    {
+        Setup s;
+        s.tools->harris.cells = {u"40"_s, u"60"_s, u"165"_s, u"1.3"_s};
+        QVERIFY(s.tools->harris.accept());
+        s.program->registration().modified = false;
+        QVERIFY(s.program->newCalculation());
+        QCOMPARE(s.program->norm.kind, u"harrisnorm"_s);
+        QCOMPARE(s.tools->harris.cells[HarrisBenedict::Weight], u"60"_s);
+        RegistrationFiles files(*s.program);
+        s.program->fileState.handedOverFileName = s.folder.filePath(u"ny.diet"_s);
+        QVERIFY(files.save());
+        const std::optional<QStringList> harris = TextFile::readLines(s.folder.filePath(u"ny.harris"_s));
+        QVERIFY(harris);
+        QCOMPARE(harris->mid(0, 5), (QStringList{u"Kvinna"_s, u"40"_s, u"60"_s, u"165"_s, u"1.3"_s}));
+    }
+
     // The tables' word: "Ange lösenord", masked, compared in upper case.
     void tableWord()
     {

@@ -92,7 +92,8 @@ void writeDataFolder(const QString& dir)
     writeFile(dir + u"/text/velkora.cfg"_s, "fallbackPassword=KORVBAN\n");
     writeFile(dir + u"/norms-per-kg/normkroppsvikt.csv"_s,
               "Nr;Norm;protein_g_per_kg;fat_g_per_kg;carbohydrate_g_per_kg;fibre_g_per_kg;water_ml_per_kg\n"
-              "3;Barn 2\xE2\x80\x935 \xC3\xA5r;1;1;4;;30\n");
+              "3;Barn 2\xE2\x80\x93"
+              "5 \xC3\xA5r;1;1;4;;30\n");
     writeFile(dir + u"/activities/aktiv.csv"_s, "group;name;factor;compendium_code\n"
                                                 "Vila och s\xC3\xB6mn;S\xC3\xB6mn;0.95;07030\n"
                                                 "Sport;Fotboll;7.0;15610\n");

@@ -29,10 +29,15 @@ bool PerKgNorm::computePerKgEnergy(TableStore& store)
     };
     const QString kj = u"(17.0 * COALESCE(%1, 0) + 37.0 * COALESCE(%2, 0) + 17.0 * COALESCE(%3, 0))"_s.arg(
         column(Nutrient::Protein), column(Nutrient::Fat), column(Nutrient::Carbohydrate));
-    // ROUND of SQLite rounds half away from zero, as the program's whole numbers do.
+    // ROUND of SQLite rounds half away from zero, as the program's whole
+    // numbers do. Rows whose energy is right already are not written, so the
+    // computation that runs at every key costs no disk write.
+    const QString kjColumn = column(Nutrient::EnergyKj);
+    const QString kcalColumn = column(Nutrient::EnergyKcal);
     QSqlQuery q(store.database());
-    return q.exec(u"UPDATE \"%1\" SET %2 = ROUND(%3), %4 = ROUND(%3 * 0.239)"_s.arg(
-        Table, column(Nutrient::EnergyKj), kj, column(Nutrient::EnergyKcal)));
+    return q.exec(
+        u"UPDATE \"%1\" SET %2 = ROUND(%3), %4 = ROUND(%3 * 0.239) WHERE %2 IS NOT ROUND(%3) OR %4 IS NOT "
+        u"ROUND(%3 * 0.239)"_s.arg(Table, kjColumn, kj, kcalColumn));
 }
 
 std::optional<int> PerKgNorm::checkInputs(double& w)
