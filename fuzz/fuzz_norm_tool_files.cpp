@@ -40,9 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     // A program without tables or names: the readers and the recomputation
     // they start must cope with that as well.
-    static SilentDialogs dialogs;
-    static Program program(QDir::tempPath() + QStringLiteral("/velkora-fuzz-none"), dialogs);
-    static NormTools tools(program);
+    // Never destroyed: at exit Qt's own statics (the database registry) go
+    // first, and a program closing its tables after them would crash.
+    static SilentDialogs* dialogs = new SilentDialogs;
+    static Program* program = new Program(QDir::tempPath() + QStringLiteral("/velkora-fuzz-none"), *dialogs);
+    static NormTools& tools = *new NormTools(*program);
     if (size < 1)
         return 0;
     const QStringList lines = DietFormat::decodeLines(
