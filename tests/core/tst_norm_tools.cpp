@@ -730,6 +730,19 @@ private slots:
         QVERIFY(!k.apply());
         QCOMPARE(s.dialogs.messages.size(), 1);
         QVERIFY(sameNorm(s.program->norm, before));
+        // No weight, no energy per kg or no ratio: no norm.
+        for (const auto& [cell, text] :
+             {std::pair{Ketogenic::Weight, u"0"_s}, std::pair{Ketogenic::KcalPerKg, u"x"_s},
+              std::pair{Ketogenic::Ratio, u"-1"_s}}) {
+            k.cells = {u"10"_s, u"20"_s, u"75"_s, u"1.5"_s, u"4"_s, u"4"_s};
+            k.cells[cell] = text;
+            QVERIFY(k.compute());
+            s.dialogs.clear();
+            QVERIFY(!k.apply());
+            QCOMPARE(s.dialogs.messages.size(), 1);
+            QVERIFY(s.dialogs.messages.first().endsWith(u"som ett tal större än 0; normen ändras inte."_s));
+            QVERIFY(sameNorm(s.program->norm, before));
+        }
         // Girls of 0-13 and boys of 0-14 use the youngest group.
         k.cells[Ketogenic::Age] = u"0"_s;
         QVERIFY(k.compute());

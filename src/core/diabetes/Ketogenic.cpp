@@ -34,7 +34,8 @@ bool Ketogenic::compute()
     const double k = w * kcalPerKg;
     const double p = w * proteinPerKg;
     // K / (9R + 4) ketogenic units of R g fat and 1 g protein plus carbohydrate.
-    const double c = k / (9.0 * ratio + 4.0) - p;
+    const double units = 9.0 * ratio + 4.0 > 0 ? k / (9.0 * ratio + 4.0) : 0.0;
+    const double c = units - p;
     const double f = (c + p) * ratio;
     m_carbohydrate = float(c);
     const std::array<double, ResultCount> day = {k, f, p, c};
@@ -68,6 +69,19 @@ bool Ketogenic::apply()
     if (!AgeGroups::AgeGroupRow(AgeGroups::Tool::Ketogenic, sex, *age)) {
         dialogs.message(ageGapMessage(*age));
         return false;
+    }
+    // A diet of no energy, or without a ratio, is no norm to apply.
+    const struct {
+        Input cell;
+        const char16_t* name;
+    } positive[] = {{Weight, u"Önskvärd vikt"}, {KcalPerKg, u"Kalorier/kg"}, {Ratio, u"Ratio"}};
+    for (const auto& [cell, name] : positive) {
+        double v = 0;
+        if (!ReadLenientNumber(cells[cell], v) || v <= 0) {
+            dialogs.message(
+                u"Skriv %1 som ett tal större än 0; normen ändras inte."_s.arg(QString::fromUtf16(name)));
+            return false;
+        }
     }
     Norm& norm = m_program.norm;
     norm.caption = u"Ketogen norm: "_s + NumberFormat::fixed(m_meals, 0) + u" måltider/dag, "_s +
