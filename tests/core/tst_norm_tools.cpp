@@ -526,6 +526,33 @@ private slots:
         QVERIFY(s.dialogs.messages.isEmpty());
     }
 
+    // "Spara aktivitetslista" and "Hämta aktivitetslista".
+    void activityListFiles()
+    {
+        Setup s;
+        Activities& a = s.tools->activities;
+        a.rows[1] = {u"Dans (5)"_s, QString(), u"20"_s, QString(), u"5"_s};
+        s.dialogs.fileNames = {s.folder.filePath(u"kalle.txt"_s)};
+        QVERIFY(a.saveList());
+        QCOMPARE(s.dialogs.fileRequests.first().title, u"Spara aktivitetslista"_s);
+        QVERIFY(QFile::exists(s.folder.filePath(u"kalle.akt"_s))); // the extension is always ".akt"
+        a.clearRows();
+        a.age = u"70"_s;
+        s.dialogs.fileNames = {s.folder.filePath(u"kalle.akt"_s)};
+        QVERIFY(a.loadList());
+        QCOMPARE(a.rows[1].text, u"Dans (5)"_s);
+        QCOMPARE(a.age, u"15"_s);
+        QCOMPARE(s.program->norm.kind, u"aktivnorm"_s);
+        // A file that is no list, and a folder that cannot be written.
+        s.folder.write(u"fel.akt"_s, "15\r\n");
+        s.dialogs.fileNames = {s.folder.filePath(u"fel.akt"_s), s.folder.filePath(u"saknas/x.akt"_s)};
+        QVERIFY(!a.loadList());
+        QVERIFY(!a.saveList());
+        QCOMPARE(s.dialogs.messages,
+                 (QStringList{u"Kan ej öppna aktivitetslistan"_s, u"Kan ej spara aktiviteterna."_s}));
+        QCOMPARE(a.rows[1].text, u"Dans (5)"_s); // a refused file changes nothing
+    }
+
     void activityTable()
     {
         TestFolder folder(false);
