@@ -1,6 +1,8 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "diabetes/KetogenicWindow.h"
+#include "files/FileCommands.h"
+#include "files/RegistrationFiles.h"
 #include "norms/ActivitiesWindow.h"
 #include "norms/ActivityTableWindow.h"
 #include "norms/HarrisWindow.h"
@@ -90,6 +92,26 @@ private slots:
         QVERIFY(
             m_window->windowTitle().contains(u"Norm: Harris Benedict, Kvinna  40 år 1742 kcal per dag"_s));
         QVERIFY(w->findChild<QLabel*>(u"LabelBasis"_s)->text().contains(u"Harris JA, Benedict FG"_s));
+    }
+
+    // A registration opened while the tool is shown brings its inputs there.
+    void openedRegistrationShown()
+    {
+        m_window->menuAction(u"Harris Benedict energy estimation"_s)->trigger();
+        HarrisWindow* w = m_window->normTools()->harris();
+        QTableWidget* grid = w->grid();
+        const QStringList values = {u"40"_s, u"60"_s, u"165"_s, u"1.3"_s};
+        for (int r = 0; r < 4; ++r)
+            grid->item(r, 1)->setText(values[r]);
+        w->accept();
+        w->show();
+        RegistrationFiles& files = m_window->fileCommands()->files();
+        m_program->fileState.handedOverFileName = m_folder.filePath(u"h.diet"_s);
+        QVERIFY(files.save());
+        grid->item(1, 1)->setText(u"90"_s);
+        QVERIFY(files.openByName(m_folder.filePath(u"h.diet"_s)));
+        QCOMPARE(grid->item(1, 1)->text(), u"60"_s);
+        QCOMPARE(w->result()->text(), u"1742"_s);
     }
 
     void activitiesAndTheirTable()

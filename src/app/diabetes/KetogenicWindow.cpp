@@ -85,6 +85,8 @@ KetogenicWindow::KetogenicWindow(Program& program, NormTools& tools, QWidget* pa
     layout->addWidget(m_norm);
 
     showState();
+    // A value typed into the norm grid is the model's at once.
+    connect(m_norm, &NormGridView::rowEdited, this, [this] { m_tools.ketogenic.gridRow = m_norm->row(); });
     connect(m_inputs, &QTableWidget::cellChanged, this, [this] {
         readInputs();
         m_tools.ketogenic.compute();

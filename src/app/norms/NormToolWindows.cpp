@@ -59,6 +59,9 @@ NormToolWindows::NormToolWindows(Program& program, MainWindow& main)
         showWindow(m_activities);
     });
     on(u"Per kg kroppsvikt"_s, [this] { m_perKg->open(); });
+    // Visible windows show what the model holds after every recalculation,
+    // so a registration opened while a tool is shown brings its inputs there.
+    connect(&program, &Program::toolWindowsRefresh, this, &NormToolWindows::showInputs);
     // A norm stored by the own energy norm shows in the norm table at once.
     connect(m_own, &OwnEnergyNormWindow::normRowAdded, this, [&main] {
         if (main.normWindow())
@@ -85,11 +88,16 @@ NormToolWindows::~NormToolWindows() = default;
 
 void NormToolWindows::showInputs()
 {
-    m_personal->showInputs();
-    m_own->showInputs();
-    m_harris->showInputs();
-    m_perKg->showInputs();
-    m_ketogenic->showState();
+    if (m_personal->isVisible())
+        m_personal->showInputs();
+    if (m_own->isVisible())
+        m_own->showInputs();
+    if (m_harris->isVisible())
+        m_harris->showInputs();
+    if (m_perKg->isVisible())
+        m_perKg->showInputs();
+    if (m_ketogenic->isVisible())
+        m_ketogenic->showState();
     if (m_activities->isVisible())
         m_activities->showState();
 }

@@ -31,7 +31,7 @@ public:
     PerKgNormWindow* perKg() const { return m_perKg; }
     KetogenicWindow* ketogenic() const { return m_ketogenic; }
 
-    // Every window shows its model again.
+    // Every visible window shows its model again.
     void showInputs();
 
 private:

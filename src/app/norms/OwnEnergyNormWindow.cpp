@@ -75,6 +75,8 @@ OwnEnergyNormWindow::OwnEnergyNormWindow(Program& program, NormTools& tools, QWi
     layout->addWidget(m_norm);
 
     showInputs();
+    // A value typed into the norm grid is the model's at once.
+    connect(m_norm, &NormGridView::rowEdited, this, [this] { m_tools.own.gridRow = m_norm->row(); });
     connect(m_inputs, &QTableWidget::cellChanged, this, [this](int row) {
         if (row < 5)
             recompute();

@@ -113,6 +113,8 @@ PerKgNormWindow::PerKgNormWindow(Program& program, NormTools& tools, QWidget* pa
     }
 
     showInputs();
+    // A value typed into the norm grid is the model's at once.
+    connect(m_norm, &NormGridView::rowEdited, this, [this] { m_tools.perKg.gridRow = m_norm->row(); });
     connect(m_table, &QTableView::clicked, this, [this] {
         // Energies follow protein, fat and carbohydrate, also after an edit.
         if (!m_model->isDirty()) {
