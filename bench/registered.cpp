@@ -1,6 +1,7 @@
 // The benchmarks written as plain functions in their own files, registered here.
 #include "Bench.h"
 #include "files_bench.h"
+#include "norm_tools_bench.h"
 #include "registration_bench.h"
 #include "search_bench.h"
 #include "survey_bench.h"
@@ -14,3 +15,4 @@ VELKORA_BENCHMARK(benchStatistics1000Files);
 VELKORA_BENCHMARK(benchSurveyRecompute);
 VELKORA_BENCHMARK(benchSurveyCompile);
 VELKORA_BENCHMARK(benchSurveyOpen);
+VELKORA_BENCHMARK(benchNormTools);

@@ -7,6 +7,7 @@
 #include "notes/NotesCommands.h"
 #include "norms/NormTableWindow.h"
 #include "printing/PrintCommands.h"
+#include "norms/NormToolWindows.h"
 #include "program/AboutWindow.h"
 #include "program/Dialogs.h"
 #include "program/KeyboardCommands.h"
@@ -79,6 +80,8 @@ MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent),
     m_recentFilesView = new RecentFilesView(m_program, m_recentFiles, m_closeRecentFiles, this);
 
     buildMenus();
+    // The norm tools' windows and their menu items.
+    m_normTools = new NormToolWindows(m_program, *this);
     statusBar()->setObjectName(u"StatusBar1"_s);
     resize(1280, 800);
 

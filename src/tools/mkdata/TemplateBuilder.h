@@ -7,6 +7,8 @@
 //   <data>/slv/foods.csv       -> livtab100  (the current national table)
 //   <data>/slv-2022/foods.csv  -> livtab2005 (the older edition, for old codes)
 //   <data>/norms/normer.csv    -> normer
+//   <data>/norms-per-kg/normkroppsvikt.csv -> normkroppsvikt (energy per kg computed)
+//   <data>/activities/aktiv.csv -> aktiv.txt (Windows-1252)
 //   (no source)                -> fabrikant, dabas, recept, recept2 empty; egna with reserved records
 //   <data>/text/nvnamn.txt     -> nvnamn.txt  (code page 437)
 //   <data>/text/nvval.txt      -> nvval.txt   (Windows-1252)
