@@ -106,8 +106,7 @@ private slots:
         w->accept();
         w->show();
         RegistrationFiles& files = m_window->fileCommands()->files();
-        m_program->fileState.handedOverFileName = m_folder.filePath(u"h.diet"_s);
-        QVERIFY(files.save());
+        QVERIFY(files.save(m_folder.filePath(u"h.diet"_s)));
         grid->item(1, 1)->setText(u"90"_s);
         QVERIFY(files.openByName(m_folder.filePath(u"h.diet"_s)));
         QCOMPARE(grid->item(1, 1)->text(), u"60"_s);

@@ -183,7 +183,7 @@ private slots:
 
     void mailNamesTheFileAndOpensItsFolder()
     {
-        m_f->p().currentFile = m_f->folder.filePath(u"sub/kalle.diet"_s);
+        m_f->p().registrationFile().fileName = m_f->folder.filePath(u"sub/kalle.diet"_s);
         m_window->menuAction(u"Maila beräkning"_s)->trigger();
         auto* mail = child<MailWindow>(u"FormMail"_s);
         QVERIFY(mail && mail->isVisible());

@@ -837,8 +837,7 @@ private slots:
 
         RegistrationFiles files(*s.program);
         const QString name = s.folder.filePath(u"person.diet"_s);
-        s.program->fileState.handedOverFileName = name;
-        QVERIFY(files.save());
+        QVERIFY(files.save(name));
         const std::optional<QStringList> written =
             TextFile::readLines(s.folder.filePath(u"person"_s + extension));
         QVERIFY(written);
@@ -924,8 +923,7 @@ private slots:
         s.tools->ketogenic.cells = {u"8"_s, u"25"_s, u"70"_s, u"1.2"_s, u"3"_s, u"3"_s};
         QVERIFY(s.tools->ketogenic.compute());
         QVERIFY(s.tools->ketogenic.apply());
-        s.program->fileState.handedOverFileName = s.folder.filePath(u"k.diet"_s);
-        QVERIFY(files.save());
+        QVERIFY(files.save(s.folder.filePath(u"k.diet"_s)));
         s.program->instSettings().setMealShareText(0, u"10"_s);
         QVERIFY(files.openByName(s.folder.filePath(u"k.diet"_s)));
         QCOMPARE(s.program->instSettings().mealShareText(0), u"33"_s);
@@ -949,8 +947,7 @@ private slots:
         QCOMPARE(s.program->norm.kind, u"harrisnorm"_s);
         QCOMPARE(s.tools->harris.cells[HarrisBenedict::Weight], u"60"_s);
         RegistrationFiles files(*s.program);
-        s.program->fileState.handedOverFileName = s.folder.filePath(u"ny.diet"_s);
-        QVERIFY(files.save());
+        QVERIFY(files.save(s.folder.filePath(u"ny.diet"_s)));
         const std::optional<QStringList> harris = TextFile::readLines(s.folder.filePath(u"ny.harris"_s));
         QVERIFY(harris);
         QCOMPARE(harris->mid(0, 5), (QStringList{u"Kvinna"_s, u"40"_s, u"60"_s, u"165"_s, u"1.3"_s}));

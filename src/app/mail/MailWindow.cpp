@@ -51,7 +51,7 @@ QString MailWindow::mailText()
 
 QString MailWindow::registrationFileFolder() const
 {
-    const QString& file = m_program.currentFile;
+    const QString& file = m_program.registrationFile().fileName;
     if (!file.isEmpty() && QFileInfo(file).isAbsolute())
         return QFileInfo(file).absolutePath();
     return QDir(m_program.registrationFolder()).absolutePath();
@@ -59,7 +59,7 @@ QString MailWindow::registrationFileFolder() const
 
 void MailWindow::showForRegistration()
 {
-    const QString& file = m_program.currentFile;
+    const QString& file = m_program.registrationFile().fileName;
     m_file->setText(file.isEmpty() ? u"Beräkningen är inte sparad ännu."_s
                                    : u"Sparad som %1"_s.arg(QDir::toNativeSeparators(file)));
     show();

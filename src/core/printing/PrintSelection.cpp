@@ -47,8 +47,8 @@ PrintOptions PrintSelection::options(const Program& program) const
 QString PrintSelection::proposedPath(const Program& program, ReportFormat format)
 {
     const QString ext = ReportFiles::extension(format);
-    if (!program.currentFile.isEmpty()) {
-        const QFileInfo info(program.currentFile);
+    if (!program.registrationFile().fileName.isEmpty()) {
+        const QFileInfo info(program.registrationFile().fileName);
         const QString folder = info.isAbsolute() ? info.absolutePath() : program.registrationFolder();
         return QDir(folder).filePath(info.completeBaseName() + u'.' + ext);
     }
