@@ -90,6 +90,7 @@ void writeDataFolder(const QString& dir)
     writeFile(dir + u"/text/nvnamn.txt"_s, nutrientNameSource());
     writeFile(dir + u"/text/nvval.txt"_s, "15\n19\n");
     writeFile(dir + u"/text/velkora.cfg"_s, "fallbackPassword=KORVBAN\n");
+    writeFile(dir + u"/text/livsgrupper.txt"_s, "1;Mjölk, ost, ägg;Mejeri\n10;okänt\n");
 }
 
 } // namespace
@@ -505,7 +506,10 @@ private slots:
         QCOMPARE(readFile(out.filePath(u"nvval.txt"_s)), QByteArray("15\r\n19\r\n"));
         QCOMPARE(readFile(out.filePath(u"velkora.cfg"_s)), QByteArray("fallbackPassword=KORVBAN\r\n"));
         QVERIFY(NutrientList::parse(readFile(out.filePath(u"nvnamn.txt"_s))));
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 4);
+        // The food-group mapping, in Windows-1252 like every other text file.
+        QCOMPARE(readFile(out.filePath(u"livsgrupper.txt"_s)),
+                 QByteArray("1;Mj\xf6lk, ost, \xe4gg;Mejeri\r\n10;ok\xe4nt\r\n"));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 5);
     }
 
     void failedBuildKeepsPreviousTemplate_data()
@@ -548,7 +552,7 @@ private slots:
 
         QCOMPARE(readFile(out.filePath(u"velkora.db"_s)), previousDb);
         QCOMPARE(readFile(out.filePath(u"nvval.txt"_s)), previousSelection);
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 4); // no half-built file left
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 5); // no half-built file left
     }
 };
 

@@ -14,6 +14,7 @@
 #include "registration/MealPanel.h"
 #include "settings/SettingsWindow.h"
 #include "text/TextFile.h"
+#include "views/AnalysisWindows.h"
 #include "views/ResultDisplay.h"
 #include "views/ResultPanel.h"
 
@@ -127,6 +128,9 @@ MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent),
 
     // Saving, opening and deleting registrations, day names and statistics.
     m_fileCommands = new FileCommands(*this);
+
+    // The analysis windows beside the main window, after its own charts.
+    new AnalysisWindows(*this);
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const QString& caption)
@@ -263,6 +267,7 @@ QWidget* MainWindow::buildToolButtons()
         {u"ButtonNv100g"_s, u"Näring per 100g"_s},
         {u"ButtonSalt"_s, u"Salt"_s},
         {u"ButtonGram"_s, u"Näring per livsmedel"_s},
+        {u"ButtonLivsmedelsgrupper"_s, u"Livsmedelsgrupper"_s},
     };
     for (const auto& [name, caption] : buttons) {
         auto* b = new QPushButton(caption, column);

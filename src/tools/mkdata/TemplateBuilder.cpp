@@ -101,7 +101,8 @@ bool build(const QString& dataDir, const QString& outDir, QString& error)
     std::vector<TextOutput> texts;
     for (const auto& [name, convert] : {std::pair{u"nvnamn.txt"_s, &TextFiles::nutrientNames},
                                         std::pair{u"nvval.txt"_s, &TextFiles::nutrientSelection},
-                                        std::pair{u"velkora.cfg"_s, &TextFiles::plainText}}) {
+                                        std::pair{u"velkora.cfg"_s, &TextFiles::plainText},
+                                        std::pair{u"livsgrupper.txt"_s, &TextFiles::plainText}}) {
         std::optional<TextOutput> text = readText(dataDir, name, convert, error);
         if (!text)
             return false;

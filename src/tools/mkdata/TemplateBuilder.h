@@ -11,6 +11,7 @@
 //   <data>/text/nvnamn.txt     -> nvnamn.txt  (code page 437)
 //   <data>/text/nvval.txt      -> nvval.txt   (Windows-1252)
 //   <data>/text/velkora.cfg    -> velkora.cfg (Windows-1252)
+//   <data>/text/livsgrupper.txt -> livsgrupper.txt (Windows-1252)
 //
 // Everything is read and checked before anything in the output folder is
 // replaced. The database is built in a temporary file beside its final name
