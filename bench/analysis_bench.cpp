@@ -79,18 +79,26 @@ void benchAnalysisViews()
         51);
     Bench::report("refresh_analysis_views_ms", refresh, "ms");
 
-    // The national table by protein, into the visible list.
+    // The national table into the visible list, a different nutrient at each
+    // click as a user goes down the nutrient list.
     window.menuAction(u"Näringstoppen"_s)->trigger();
     int lines = 0;
+    int item = 0;
     const double top = Bench::medianMs(
         [&] {
-            views.buildTopList(TopList::Source::National100g, 2);
-            lines = windows->topList()->list()->count();
+            views.buildTopList(TopList::Source::National100g, item++ % 20);
+            lines = std::max(lines, windows->topList()->lineCount());
         },
         21);
     if (lines < 100)
         qFatal("top list: only %d lines", lines);
     Bench::report("top_list_ms", top, "ms");
+    // The first list after start-up or after the table changed reads the
+    // whole table first.
+    QStringList kept;
+    const double first =
+        Bench::medianMs([&] { kept = TopList::build(program, TopList::Source::National100g, 2).lines; }, 5);
+    Bench::report("top_list_first_ms", first, "ms");
     program.registration().modified = false;
 }
 

@@ -241,17 +241,17 @@ private slots:
         TopListWindow* w = m_analysis->topList();
         QVERIFY(w->isVisible());
         w->nutrients()->setCurrentRow(2); // protein
-        QVERIFY(w->list()->count() > 100);
+        QVERIFY(w->lineCount() > 100);
         QCOMPARE(w->heading()->text(), u"Livsmedelsverket per 100 gram"_s);
         QTest::mouseClick(w->findChild<QRadioButton*>(u"RadioGroup11"_s), Qt::LeftButton);
         QCOMPARE(w->heading()->text(), u"Livsmedelsverket per portion"_s);
-        QVERIFY(w->list()->item(0)->text().endsWith(u" g)"_s));
+        QVERIFY(w->line(0).endsWith(u" g)"_s));
         m_dialogs.inputs.push_back(u"3"_s);
         QTest::mouseClick(w->findChild<QPushButton*>(u"ButtonUtskrift"_s), Qt::LeftButton);
         const auto lines = TextFile::readLines(m_folder.filePath(u"Naringstoppen.txt"_s));
         QVERIFY(lines);
         QCOMPARE(lines->size(), 6);
-        QCOMPARE(lines->at(3), w->list()->item(0)->text());
+        QCOMPARE(lines->at(3), w->line(0));
     }
 
     void foodNutrientViewFromTheFoodList()

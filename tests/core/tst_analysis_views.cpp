@@ -1,3 +1,4 @@
+#include "FoodFixture.h"
 #include "MealFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 #include <map>
 
@@ -667,6 +669,21 @@ private slots:
         // The placeholder records of the own table are never listed.
         m_views->buildTopList(TopList::Source::Own, item);
         QCOMPARE(m_views->topList().lines, QStringList{u"     30.00"_s + unit + u"Egen saft"_s});
+        // A record changed in the table shows at the next list, whether
+        // through the program's connection or another one.
+        QSqlQuery q(p().tables().database());
+        QVERIFY(q.exec(u"UPDATE livtab100 SET \"%1\" = 200 WHERE \"Kod\" = '1_2'"_s.arg(
+            TableLayout::foodFields(
+                TableLayout::FoodTableKind::National)[std::size_t(TableLayout::FirstNutrient) + AscorbicAcid]
+                .name)));
+        m_views->buildTopList(TopList::Source::National100g, item);
+        QCOMPARE(m_views->topList().lines.first(), u"    200.00"_s + unit + u"Kiwi"_s);
+        QVERIFY(FoodFixture::editDatabase(m_folder->path(), [](TableStore& s) {
+            return insertFood(s, u"livtab100"_s,
+                              {u"1_8"_s, u"Nypon"_s, 100.0, u"st"_s, {{AscorbicAcid, 500}}});
+        }));
+        m_views->buildTopList(TopList::Source::National100g, item);
+        QCOMPARE(m_views->topList().lines.first(), u"    500.00"_s + unit + u"Nypon"_s);
         // A table that does not exist gives an empty list.
         m_views->buildTopList(TopList::Source::Commercial, item);
         QVERIFY(m_views->topList().lines.isEmpty());

@@ -59,7 +59,10 @@ AnalysisWindows::AnalysisWindows(MainWindow& mainWindow) : QObject(&mainWindow),
             b->setText(caption);
     });
     if (QAction* top = mainWindow.menuAction(u"Näringstoppen"_s))
-        connect(top, &QAction::triggered, this, [this] { m_topList->showBeside(); });
+        connect(top, &QAction::triggered, this, [this] {
+            m_views->openTopList();
+            m_topList->showBeside();
+        });
 
     // The food list's "Visa näringen per 100g"; with "Stäng detta fönster
     // automatiskt" ticked a click in the food list or on the main window

@@ -10,8 +10,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -37,8 +39,11 @@ TopListWindow::TopListWindow(AnalysisViews& views, QWidget* mainWindow)
     m_heading = new QLabel(TopList::headingOf(TopList::Source::National100g), this);
     m_heading->setObjectName(u"Label2"_s);
     right->addWidget(m_heading);
-    m_list = new QListWidget(this);
+    m_lines = new QStringListModel(this);
+    m_list = new QListView(this);
     m_list->setObjectName(u"ListBoxSynlig"_s);
+    m_list->setModel(m_lines);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The values are right-aligned in a fixed field: a fixed-pitch font keeps them in columns.
     m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_list->setUniformItemSizes(true);
@@ -53,9 +58,18 @@ TopListWindow::TopListWindow(AnalysisViews& views, QWidget* mainWindow)
         const TopList::List& l = m_views.topList();
         m_heading->setText(l.heading);
         setWindowTitle(l.heading);
-        m_list->clear();
-        m_list->addItems(l.lines);
+        m_lines->setStringList(l.lines);
     });
+}
+
+int TopListWindow::lineCount() const
+{
+    return m_lines->rowCount();
+}
+
+QString TopListWindow::line(int row) const
+{
+    return m_lines->data(m_lines->index(row), Qt::DisplayRole).toString();
 }
 
 void TopListWindow::build()

@@ -7,7 +7,9 @@ class EnergyPieView;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
+class QListView;
 class QListWidget;
+class QStringListModel;
 
 // "Topplistan": every food of one table by one nutrient, largest first.
 class TopListWindow : public AnalysisWindow
@@ -16,7 +18,11 @@ class TopListWindow : public AnalysisWindow
 public:
     TopListWindow(AnalysisViews& views, QWidget* mainWindow);
     QListWidget* nutrients() const { return m_nutrients; }
-    QListWidget* list() const { return m_list; }
+    // The visible list ("ListBoxSynlig"): a view over the lines, since a
+    // table of thousands of foods is refilled at every click.
+    QListView* list() const { return m_list; }
+    int lineCount() const;
+    QString line(int row) const;
     QButtonGroup* sources() const { return m_sources; }
     QLabel* heading() const { return m_heading; }
 
@@ -25,7 +31,8 @@ private:
 
     AnalysisViews& m_views;
     QListWidget* m_nutrients;
-    QListWidget* m_list;
+    QListView* m_list;
+    QStringListModel* m_lines;
     QButtonGroup* m_sources;
     QLabel* m_heading;
 };

@@ -206,6 +206,11 @@ void AnalysisViews::refreshNutrientSources()
 
 // --- top list, food nutrient view ------------------------------------------------
 
+void AnalysisViews::openTopList()
+{
+    m_topTables.records(m_program.tables(), TopList::tableOf(m_topSource));
+}
+
 void AnalysisViews::buildTopList(TopList::Source source, int nutrientItem)
 {
     m_topSource = source;
@@ -216,7 +221,7 @@ void AnalysisViews::buildTopList(TopList::Source source, int nutrientItem)
         return;
     }
     m_topNutrient = nutrientItem;
-    m_topList = TopList::build(m_program, source, nutrientItem);
+    m_topList = TopList::build(m_program, source, nutrientItem, m_topTables);
     emit topListRefreshed();
 }
 

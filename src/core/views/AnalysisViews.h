@@ -84,6 +84,9 @@ public:
     const FatComposition::View& fat() const { return m_fat; }
 
     // --- "Topplistan" -------------------------------------------------------
+    // Opening the window reads the source's table ahead, so the first click
+    // on a nutrient answers as fast as the following ones.
+    void openTopList();
     void buildTopList(TopList::Source source, int nutrientItem);
     TopList::Source topListSource() const { return m_topSource; }
     int topListNutrient() const { return m_topNutrient; }
@@ -151,4 +154,5 @@ private:
     TopList::Source m_topSource = TopList::Source::National100g;
     int m_topNutrient = -1;
     TopList::List m_topList;
+    TopList::TableSnapshots m_topTables;
 };

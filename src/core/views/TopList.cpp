@@ -19,6 +19,12 @@ namespace
 // A value of at most this is not listed (0.01 is treated as nothing).
 constexpr double ListLimit = 0.011;
 
+// A value in hundredths, rounded as the two decimals shown are.
+long long cents(double value)
+{
+    return NumberFormat::rounded(value * 100.0 + 1e-9);
+}
+
 } // namespace
 
 QString tableOf(Source s)
@@ -75,31 +81,95 @@ QStringList nutrientItems(const Program& p)
     return items;
 }
 
+namespace
+{
+
+// Changes since the connection opened, and a number that changes when another
+// connection writes the database.
+std::pair<qint64, qint64> databaseStamp(const TableStore& store)
+{
+    QSqlQuery q(store.database());
+    qint64 version = 0;
+    qint64 changes = 0;
+    if (q.exec(u"PRAGMA data_version"_s) && q.next())
+        version = q.value(0).toLongLong();
+    if (q.exec(u"SELECT total_changes()"_s) && q.next())
+        changes = q.value(0).toLongLong();
+    return {version, changes};
+}
+
+} // namespace
+
+const std::vector<TableSnapshots::Record>& TableSnapshots::records(const TableStore& store,
+                                                                   const QString& table)
+{
+    Snapshot& s = m_tables[table];
+    const auto [version, changes] = databaseStamp(store);
+    if (s.version == version && s.changes == changes)
+        return s.records;
+    s.records.clear();
+    s.version = version;
+    s.changes = changes;
+    if (!store.hasTable(table))
+        return s.records;
+    const auto& fields = TableLayout::foodFields(TableLayout::kindOfTable(table));
+    QStringList columns{TableLayout::quoted(fields[TableLayout::Livsmedel].name),
+                        TableLayout::quoted(fields[TableLayout::Portionsstorlek].name)};
+    for (int j = 0; j < Nutrient::Count; ++j)
+        columns << TableLayout::quoted(fields[std::size_t(TableLayout::FirstNutrient + j)].name);
+    QSqlQuery q(store.database());
+    q.setForwardOnly(true);
+    if (!q.exec(u"SELECT %1 FROM %2 ORDER BY rowid"_s.arg(columns.join(u", "_s), TableLayout::quoted(table))))
+        return s.records;
+    while (q.next()) {
+        Record r;
+        r.name = q.value(0).toString();
+        const QVariant portion = q.value(1);
+        r.portion = portion.isNull() ? 0.0 : portion.toDouble();
+        for (int j = 0; j < Nutrient::Count; ++j) {
+            const QVariant v = q.value(2 + j);
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            r.values[std::size_t(j)] = v.isNull() || !ok ? -1.0 : d;
+        }
+        s.records.push_back(std::move(r));
+    }
+    // A snapshot read while the stamp moved is read again next time.
+    if (databaseStamp(store) != std::pair{version, changes})
+        s.version = -1;
+    return s.records;
+}
+
 List build(const Program& p, Source source, int nutrientItem)
+{
+    TableSnapshots once;
+    return build(p, source, nutrientItem, once);
+}
+
+List build(const Program& p, Source source, int nutrientItem, TableSnapshots& snapshots)
 {
     List list;
     list.heading = headingOf(source);
     const int n = nutrientOfItem(nutrientItem);
     const QString table = tableOf(source);
-    if (n < 0 || !p.tables().hasTable(table))
+    if (n < 0)
         return list;
-    const auto& fields = TableLayout::foodFields(TableLayout::kindOfTable(table));
-    const QString field = TableLayout::quoted(fields[std::size_t(TableLayout::FirstNutrient + n)].name);
-    QSqlQuery q(p.tables().database());
-    q.setForwardOnly(true);
-    // Only what the list shows, and only foods with some of the nutrient.
-    if (!q.exec(u"SELECT %1, %2, %3 FROM %4 WHERE %3 > %5 ORDER BY rowid"_s.arg(
-            TableLayout::quoted(fields[TableLayout::Livsmedel].name),
-            TableLayout::quoted(fields[TableLayout::Portionsstorlek].name), field, TableLayout::quoted(table),
-            QString::number(ListLimit))))
-        return list;
+    const std::vector<TableSnapshots::Record>& records = snapshots.records(p.tables(), table);
     const bool national = table == u"livtab100"_s;
     const SearchFilters& f = p.filters();
     const QString unit = p.nutrients().byIndex(n).unit;
     const bool perPortion = source == Source::NationalPortion;
-    QStringList lines;
-    while (q.next()) {
-        const QString name = q.value(0).toString();
+    // Each line with its value in hundredths as shown: the list is in
+    // descending text order, which for the right-aligned values is their
+    // numeric order, and for equal values the rest of the line (the name)
+    // without regard to case.
+    struct Line {
+        long long cents;
+        QString text;
+    };
+    std::vector<Line> lines;
+    for (const TableSnapshots::Record& r : records) {
+        const QString& name = r.name;
         if (name == u"RESERV"_s)
             continue;
         if (national) {
@@ -108,28 +178,30 @@ List build(const Program& p, Source source, int nutrientItem)
             if ((norwegian && !f.norwegian) || (danish && !f.danish) || (!norwegian && !danish && !f.swedish))
                 continue;
         }
-        bool ok = false;
-        const double v = q.value(2).toDouble(&ok);
-        if (!ok || v <= ListLimit)
+        const double v = r.values[std::size_t(n)];
+        if (v <= ListLimit)
             continue;
-        double portion = q.value(1).isNull() ? 0.0 : q.value(1).toDouble();
+        double portion = r.portion;
         if (portion < 0.5)
             portion = 0;
         if (!perPortion) {
-            lines << NumberFormat::fixedWidth(v, 10, 2) + u' ' + unit + u' ' + name;
+            lines.push_back({cents(v), NumberFormat::fixedWidth(v, 10, 2) + u' ' + unit + u' ' + name});
         } else {
             if (portion <= 0.1)
                 continue;
-            lines << NumberFormat::fixedWidth(v * portion / 100.0, 10, 2) + u' ' + unit + u' ' + name +
-                         u" ("_s + NumberFormat::fixed(portion, 0) + u" g)"_s;
+            const double shown = v * portion / 100.0;
+            lines.push_back({cents(shown), NumberFormat::fixedWidth(shown, 10, 2) + u' ' + unit + u' ' +
+                                               name + u" ("_s + NumberFormat::fixed(portion, 0) + u" g)"_s});
         }
     }
-    // Sorted by text without regard to case, then read from the last line:
-    // the largest values first, equal values in descending name order.
-    std::sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) > 0;
+    std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+        if (a.cents != b.cents)
+            return a.cents > b.cents;
+        return QString::compare(a.text, b.text, Qt::CaseInsensitive) > 0;
     });
-    list.lines = std::move(lines);
+    list.lines.reserve(qsizetype(lines.size()));
+    for (Line& l : lines)
+        list.lines.append(std::move(l.text));
     return list;
 }
 

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "catalogue/Nutrients.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <vector>
 
 class Program;
+class TableStore;
 
 // "Topplistan" (menu "Näringstoppen"): every food of one table in
 // descending order of one nutrient, per 100 g or per portion.
@@ -30,7 +36,33 @@ struct List {
     QStringList lines; // largest first
 };
 
-// Reads the whole table in table order. A missing table gives an empty list.
+// The records of the food tables as the top list reads them. Scanning a wide
+// table takes longer than everything else the list does, so each table is
+// read once and read again only when the database has changed since (a
+// record edited, added or removed through this program or by another).
+class TableSnapshots
+{
+public:
+    struct Record {
+        QString name;
+        double portion = 0;                           // 0 when the field is empty
+        std::array<double, Nutrient::Count> values{}; // -1 when the field is empty
+    };
+    // The records of `table` in table order; empty when it does not exist.
+    const std::vector<Record>& records(const TableStore& store, const QString& table);
+
+private:
+    struct Snapshot {
+        qint64 version = -1;
+        qint64 changes = -1;
+        std::vector<Record> records;
+    };
+    QHash<QString, Snapshot> m_tables;
+};
+
+// Every record of the source's table in table order, as lines with the
+// largest value first. A missing table gives an empty list.
+List build(const Program& program, Source source, int nutrientItem, TableSnapshots& snapshots);
 List build(const Program& program, Source source, int nutrientItem);
 
 // The lines of "Naringstoppen.txt": an empty line, "Näringsämne " and the
