@@ -70,8 +70,12 @@ void LabelledBarsWidget::paintEvent(QPaintEvent*)
     }
     if (maximum <= 0)
         maximum = 1;
-    const QRect plot(area.left() + labelWidth, area.top(), area.width() - labelWidth - 60, area.height());
-    const int rowHeight = std::max(1, plot.height() / shown);
+    // Room at the right for the marks at the bars' ends.
+    const int markRoom = m_mark ? fm.horizontalAdvance(m_mark(maximum)) + 12 : 8;
+    const QRect plot(area.left() + labelWidth, area.top(), std::max(1, area.width() - labelWidth - markRoom),
+                     area.height());
+    // 28 pixels a bar, as the bars per page are counted; fewer bars stay that thin.
+    const int rowHeight = std::clamp(plot.height() / shown, 1, 28);
     p.drawLine(plot.topLeft(), plot.bottomLeft());
     for (int i = m_first; i < end; ++i) {
         const LabelledBar& b = m_bars[std::size_t(i)];
