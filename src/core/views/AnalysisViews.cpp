@@ -214,12 +214,9 @@ void AnalysisViews::openTopList()
 void AnalysisViews::buildTopList(TopList::Source source, int nutrientItem)
 {
     m_topSource = source;
-    if (TopList::nutrientOfItem(nutrientItem) < 0) {
-        // Nothing happens without a chosen nutrient.
-        m_topList.heading = TopList::headingOf(source);
-        emit topListRefreshed();
+    // Nothing happens without a chosen nutrient.
+    if (TopList::nutrientOfItem(nutrientItem) < 0)
         return;
-    }
     m_topNutrient = nutrientItem;
     m_topList = TopList::build(m_program, source, nutrientItem, m_topTables);
     emit topListRefreshed();
