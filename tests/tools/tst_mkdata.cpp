@@ -98,6 +98,7 @@ void writeDataFolder(const QString& dir)
     writeFile(dir + u"/activities/aktiv.csv"_s, "group;name;factor;compendium_code\n"
                                                 "Vila och s\xC3\xB6mn;S\xC3\xB6mn;0.95;07030\n"
                                                 "Sport;Fotboll;7.0;15610\n");
+    writeFile(dir + u"/text/livsgrupper.txt"_s, "1;Mjölk, ost, ägg;Mejeri\n10;okänt\n");
 }
 
 } // namespace
@@ -525,6 +526,9 @@ private slots:
         QCOMPARE(readFile(out.filePath(u"synonymer.txt"_s)),
                  QByteArray("# ord\r\nkn\xe4\x63kebr\xf6\x64 = H\xe5rt br\xf6\x64\r\n"));
         QVERIFY(NutrientList::parse(readFile(out.filePath(u"nvnamn.txt"_s))));
+        // The food-group mapping, in Windows-1252 like every other text file.
+        QCOMPARE(readFile(out.filePath(u"livsgrupper.txt"_s)),
+                 QByteArray("1;Mj\xf6lk, ost, \xe4gg;Mejeri\r\n10;ok\xe4nt\r\n"));
         QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 5);
     }
 

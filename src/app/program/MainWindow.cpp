@@ -19,6 +19,7 @@
 #include "settings/SettingsWindow.h"
 #include "surveys/SurveyCommands.h"
 #include "text/TextFile.h"
+#include "views/AnalysisWindows.h"
 #include "views/ResultDisplay.h"
 #include "views/ResultPanel.h"
 
@@ -141,6 +142,9 @@ MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent),
     new NotesCommands(*this);
     // The diet survey for many persons: its hidden menu item and its windows.
     new SurveyCommands(*this);
+
+    // The analysis windows beside the main window, after its own charts.
+    new AnalysisWindows(*this);
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const QString& caption)
@@ -271,6 +275,7 @@ QWidget* MainWindow::buildToolButtons()
         {u"ButtonNv100g"_s, u"Näring per 100g"_s},
         {u"ButtonSalt"_s, u"Salt"_s},
         {u"ButtonGram"_s, u"Näring per livsmedel"_s},
+        {u"ButtonLivsmedelsgrupper"_s, u"Livsmedelsgrupper"_s},
     };
     for (const auto& [name, caption] : buttons) {
         auto* b = new QPushButton(caption, column);

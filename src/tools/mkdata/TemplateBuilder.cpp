@@ -127,7 +127,8 @@ bool build(const QString& dataDir, const QString& outDir, QString& error)
     for (const auto& [name, convert] : {std::pair{u"nvnamn.txt"_s, &TextFiles::nutrientNames},
                                         std::pair{u"nvval.txt"_s, &TextFiles::nutrientSelection},
                                         std::pair{u"velkora.cfg"_s, &TextFiles::plainText},
-                                        std::pair{u"synonymer.txt"_s, &TextFiles::plainText}}) {
+                                        std::pair{u"synonymer.txt"_s, &TextFiles::plainText},
+                                        std::pair{u"livsgrupper.txt"_s, &TextFiles::plainText}}) {
         std::optional<TextOutput> text = readText(dataDir, name, convert, error);
         if (!text)
             return false;
