@@ -1,5 +1,6 @@
 // The benchmarks written as plain functions in their own files, registered here.
 #include "Bench.h"
+#include "catalogue_bench.h"
 #include "files_bench.h"
 #include "registration_bench.h"
 #include "search_bench.h"
@@ -10,3 +11,5 @@ VELKORA_BENCHMARK(benchSearchFull);
 VELKORA_BENCHMARK(benchSearchShipped);
 VELKORA_BENCHMARK(benchOpen1000Rows);
 VELKORA_BENCHMARK(benchStatistics1000Files);
+VELKORA_BENCHMARK(benchTableWindowOpen);
+VELKORA_BENCHMARK(benchImportArticles);
