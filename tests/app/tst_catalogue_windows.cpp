@@ -186,6 +186,13 @@ private slots:
         QVERIFY(!w->model()->setData(
             w->model()->index(at.row(), int(TableLayout::FirstNutrient) + Nutrient::Fat), u"fet"_s));
         QCOMPARE(m_dialogs->messages.last(), u"Rad 2, fält Fett _g_: \"fet\" är inget tal."_s);
+        // A changed row is written when the cursor leaves it.
+        const QModelIndex fat = w->model()->index(at.row(), int(TableLayout::FirstNutrient) + Nutrient::Fat);
+        w->grid()->setCurrentIndex(fat);
+        QVERIFY(w->model()->setData(fat, u"2,5"_s));
+        QCOMPARE(m_program->tables().findByCode(u"livtab100"_s, u"1_234"_s)->nutrients[Nutrient::Fat], 1.5f);
+        w->grid()->setCurrentIndex(w->model()->index(0, TableLayout::Livsmedel));
+        QCOMPARE(m_program->tables().findByCode(u"livtab100"_s, u"1_234"_s)->nutrients[Nutrient::Fat], 2.5f);
     }
 
     void oneFoodEditorAndStandardWeights()

@@ -94,6 +94,14 @@ void FoodTableWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+void FoodTableWindow::hideEvent(QHideEvent* event)
+{
+    // A row still being changed is written when the window closes, as when
+    // the cursor leaves it.
+    m_model->submit();
+    QWidget::hideEvent(event);
+}
+
 void FoodTableWindow::reload()
 {
     m_loaded = true;
