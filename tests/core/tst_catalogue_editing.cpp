@@ -153,7 +153,7 @@ private slots:
             QCOMPARE(p, u"Ange lösenord|LÖSENORD"_s);
             QVERIFY(!p.contains(u"KORVBAN"_s));
         }
-        if (TableEditing::spec(kind).protection == TableEditing::Protection::Confirmation)
+        if (TableEditing::info(kind).protection == TableEditing::Protection::Confirmation)
             QCOMPARE(dialogs.questions,
                      QStringList{u"Ändringar som du gör går ej att ångra, vill du fortsätta?"_s});
         else
@@ -482,7 +482,7 @@ private slots:
         // Written when the row is left.
         QVERIFY(model.submit());
         const QString code = model.data(model.index(0, TableLayout::Kod)).toString();
-        const std::optional<FoodRecord> r = store.findByCode(TableEditing::spec(kind).table, code);
+        const std::optional<FoodRecord> r = store.findByCode(TableEditing::info(kind).table, code);
         QVERIFY(r);
         if (column == int(TableLayout::FirstNutrient) + Nutrient::Fat)
             QCOMPARE(r->nutrients[Nutrient::Fat], text.isEmpty() ? MissingValue : 3.5f);
@@ -490,11 +490,11 @@ private slots:
 
     void tableWindowTexts()
     {
-        QCOMPARE(TableEditing::spec(TableWindowKind::Own).readOnlyMessage,
+        QCOMPARE(TableEditing::info(TableWindowKind::Own).readOnlyMessage,
                  u"För kunna skriva i tabellen måste du först klicka på knappen Ändra i egnatabellen."_s);
-        QCOMPARE(TableEditing::spec(TableWindowKind::Commercial).caption,
+        QCOMPARE(TableEditing::info(TableWindowKind::Commercial).caption,
                  u"Commercial product, nutrion values per 100g"_s);
-        QCOMPARE(TableEditing::spec(TableWindowKind::National).editNote.last(),
+        QCOMPARE(TableEditing::info(TableWindowKind::National).editNote.last(),
                  u"Ändringen träder i kraft nästa gång programmet startas."_s);
     }
 };

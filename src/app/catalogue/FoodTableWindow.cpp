@@ -23,9 +23,9 @@ using TableEditing::TableWindowKind;
 FoodTableWindow::FoodTableWindow(Program& program, TableWindowKind kind, QWidget* parent)
     : QWidget(parent, Qt::Window), m_program(program), m_kind(kind)
 {
-    const TableEditing::TableWindowSpec& spec = TableEditing::spec(kind);
-    setObjectName(spec.objectName);
-    setWindowTitle(spec.caption);
+    const TableEditing::TableWindowInfo& info = TableEditing::info(kind);
+    setObjectName(info.objectName);
+    setWindowTitle(info.caption);
     auto* layout = new QVBoxLayout(this);
 
     if (kind == TableWindowKind::Commercial) {
@@ -36,7 +36,7 @@ FoodTableWindow::FoodTableWindow(Program& program, TableWindowKind kind, QWidget
         note->setObjectName(u"LabelDabas"_s);
         layout->addWidget(note);
     }
-    m_editNote = new QLabel((spec.editNote + QStringList{spec.takesEffect}).join(u'\n'), this);
+    m_editNote = new QLabel((info.editNote + QStringList{info.takesEffect}).join(u'\n'), this);
     m_editNote->setObjectName(u"LabelAndring"_s);
     m_editNote->setStyleSheet(u"color: red;"_s);
     m_editNote->hide();
@@ -75,7 +75,7 @@ FoodTableWindow::FoodTableWindow(Program& program, TableWindowKind kind, QWidget
         m_ready = add(u"ButtonKlar"_s, u"Klar"_s, &FoodTableWindow::ownFoodsReady);
         m_ready->hide();
     }
-    m_switchOn = add(u"ButtonAndra"_s, spec.switchOnText, &FoodTableWindow::switchOnEditing);
+    m_switchOn = add(u"ButtonAndra"_s, info.switchOnText, &FoodTableWindow::switchOnEditing);
     resize(1000, 600);
 }
 
@@ -205,7 +205,7 @@ bool FoodTableWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (!m_editable && !key->text().isEmpty() && key->text().at(0).isPrint()) {
-            m_program.dialogs().message(TableEditing::spec(m_kind).readOnlyMessage);
+            m_program.dialogs().message(TableEditing::info(m_kind).readOnlyMessage);
             return true;
         }
     }

@@ -15,7 +15,7 @@ FoodTableModel::FoodTableModel(TableEditing::TableWindowKind kind, const QSqlDat
                                QObject* parent)
     : QSqlTableModel(parent, db), m_kind(kind), m_dialogs(dialogs)
 {
-    setTable(TableEditing::spec(kind).table);
+    setTable(TableEditing::info(kind).table);
     setEditStrategy(QSqlTableModel::OnRowChange);
     setSort(TableLayout::Kod, Qt::AscendingOrder);
 }

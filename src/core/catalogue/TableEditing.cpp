@@ -12,7 +12,7 @@ namespace TableEditing
 namespace
 {
 
-std::array<TableWindowSpec, 4> buildSpecs()
+std::array<TableWindowInfo, 4> buildInfos()
 {
     const QString readOnly = u"För kunna skriva i tabellen måste du först klicka på knappen %1."_s;
     return {{
@@ -69,10 +69,10 @@ std::optional<QString> askPassword(Dialogs& dialogs)
 
 } // namespace
 
-const TableWindowSpec& spec(TableWindowKind kind)
+const TableWindowInfo& info(TableWindowKind kind)
 {
-    static const std::array<TableWindowSpec, 4> specs = buildSpecs();
-    return specs[std::size_t(kind)];
+    static const std::array<TableWindowInfo, 4> infos = buildInfos();
+    return infos[std::size_t(kind)];
 }
 
 QString storedPassword(const StartupSettings& settings)
@@ -97,7 +97,7 @@ QString upperAsciiLetters(const QString& text)
 
 bool switchOnEditing(TableWindowKind kind, Dialogs& dialogs, const StartupSettings& settings)
 {
-    switch (spec(kind).protection) {
+    switch (info(kind).protection) {
     case Protection::Confirmation:
         return dialogs.askYesNoCancel(u"Ändringar som du gör går ej att ångra, vill du fortsätta?"_s) ==
                Dialogs::Answer::Yes;

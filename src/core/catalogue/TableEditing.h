@@ -20,7 +20,7 @@ enum class Protection {
     FixedWord,      // the fixed table word of "velkora.cfg"
 };
 
-struct TableWindowSpec {
+struct TableWindowInfo {
     TableWindowKind kind;
     QString objectName;      // "FormTab", "FormFabrikant", "FormEgna", "FormDabas"
     QString caption;         // the window title
@@ -32,7 +32,7 @@ struct TableWindowSpec {
     Protection protection;
 };
 
-const TableWindowSpec& spec(TableWindowKind kind);
+const TableWindowInfo& info(TableWindowKind kind);
 
 // The password used when "losenord.txt" or "velkora.cfg" gives none: an
 // empty stored password would otherwise be matched by an empty answer.
