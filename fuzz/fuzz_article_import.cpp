@@ -13,9 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1)
         return 0;
-    static const TableStore noDatabase; // no codes in the table
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    const auto target = data[0] % 2 ? ArticleImport::Target::Commercial : ArticleImport::Target::Manufacturers;
+    // No database: no codes in the table. Never destroyed, so that it does
+    // not outlive Qt's SQL state at exit.
+    static const TableStore& noDatabase = *new TableStore;
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    const auto target =
+        data[0] % 2 ? ArticleImport::Target::Commercial : ArticleImport::Target::Manufacturers;
     const ArticleImport::Preview p = ArticleImport::read(bytes, target, noDatabase);
     if (!p.ok() && !p.records.empty())
         __builtin_trap();

@@ -155,6 +155,8 @@ QVariantList emptyRecord()
 QSet<QString> existingCodes(const TableStore& store, const QString& table)
 {
     QSet<QString> codes;
+    if (!store.isOpen())
+        return codes;
     QSqlQuery q(store.database());
     q.setForwardOnly(true);
     if (q.exec(u"SELECT \"Kod\" FROM %1"_s.arg(TableLayout::quoted(table)))) {
