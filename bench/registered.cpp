@@ -1,5 +1,6 @@
 // The benchmarks written as plain functions in their own files, registered here.
 #include "Bench.h"
+#include "catalogue_bench.h"
 #include "files_bench.h"
 #include "norm_tools_bench.h"
 #include "registration_bench.h"
@@ -16,3 +17,5 @@ VELKORA_BENCHMARK(benchSurveyRecompute);
 VELKORA_BENCHMARK(benchSurveyCompile);
 VELKORA_BENCHMARK(benchSurveyOpen);
 VELKORA_BENCHMARK(benchNormTools);
+VELKORA_BENCHMARK(benchTableWindowOpen);
+VELKORA_BENCHMARK(benchImportArticles);

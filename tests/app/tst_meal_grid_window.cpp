@@ -170,7 +170,7 @@ private slots:
         QTRY_VERIFY(list->isVisible());
         QCOMPARE(list->item(0)->text(), u"Bröd"_s);
         QCOMPARE(list->item(2)->text(), u" 30 g/dl"_s);
-        QCOMPARE(list->item(3)->text(), u"  5 g/msk"_s);
+        QCOMPARE(list->item(3)->text(), u"4.5 g/msk"_s); // 30 / 6.6: under 10 g with its decimal
         QCOMPARE(list->count(), 6);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
         QVERIFY(!list->isVisible());

@@ -134,11 +134,24 @@ private slots:
         QCOMPARE(banana.name, u"Banan"_s);
         QCOMPARE(banana.group1, u"Frukt, bär"_s);
         QCOMPARE(banana.waste, std::optional<double>(37.0));
-        QCOMPARE(banana.portion, std::optional<double>(100.0));
-        QCOMPARE(banana.unit, u"100g"_s);
-        QVERIFY(!banana.unitWeights[0].has_value());
+        // A banana is counted in pieces: its household units (Fineli) give
+        // the primary unit, stored again as unit 1, and the portion.
+        QCOMPARE(banana.portion, std::optional<double>(125.0));
+        QCOMPARE(banana.unit, u"st"_s);
+        QCOMPARE(banana.unitNames[0], u"st"_s);
+        QCOMPARE(banana.unitWeights[0], std::optional<double>(125.0));
+        QCOMPARE(banana.unitNames[1], u"port"_s);
+        QVERIFY(!banana.unitWeights[2].has_value());
+        // An apple with its peel: the piece as the edible part.
+        QCOMPARE(record(u"livtab100"_s, u"5_88"_s).unitWeights[0], std::optional<double>(184.0));
 
-        QCOMPARE(record(u"livtab100"_s, u"1"_s).name, u"Nöt talg"_s);
+        // A food without household units keeps the per-100-g default.
+        const FoodRecord tallow = record(u"livtab100"_s, u"1"_s);
+        QCOMPARE(tallow.name, u"Nöt talg"_s);
+        QCOMPARE(tallow.portion, std::optional<double>(100.0));
+        QCOMPARE(tallow.unit, u"100g"_s);
+        QVERIFY(!tallow.unitWeights[0].has_value());
+        QCOMPARE(scalar(u"SELECT count(*) FROM livtab100 WHERE enhet1 IS NOT NULL"_s).toInt(), 313);
         // A drink is measured by the glass.
         const FoodRecord milkshake = record(u"livtab100"_s, u"1_22"_s);
         QCOMPARE(milkshake.group1, u"Dryck"_s);

@@ -1,5 +1,6 @@
 #include "program/MainWindow.h"
 
+#include "catalogue/CatalogueWindows.h"
 #include "catalogue/FoodSearchPanel.h"
 #include "catalogue/NutrientSelectionWindow.h"
 #include "files/FileCommands.h"
@@ -235,6 +236,14 @@ void MainWindow::buildMenus()
     addItem(reg, u"Fabrikanter"_s);
     addItem(reg, u"Egna"_s);
     addItem(reg, u"Dabas - livsmedelsföretag"_s);
+    addItem(reg, u"Importera artiklar från leverantör"_s);
+    // The table windows, the one-food editor and the standard weights.
+    auto* catalogueWindows = new CatalogueWindows(m_program, this);
+    catalogueWindows->setObjectName(u"CatalogueWindows"_s);
+    catalogueWindows->connectMenu({menuAction(u"Nationella databaser"_s), menuAction(u"Fabrikanter"_s),
+                                   menuAction(u"Egna"_s), menuAction(u"Dabas - livsmedelsföretag"_s)});
+    catalogueWindows->connectFoodList(m_searchPanel);
+    catalogueWindows->connectImport(menuAction(u"Importera artiklar från leverantör"_s));
 
     m_languageMenu = menuBar()->addMenu(u"Language"_s);
     m_languageMenu->setObjectName(u"Language1"_s);

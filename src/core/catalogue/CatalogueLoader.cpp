@@ -121,6 +121,11 @@ int loadOwn(const TableStore& store, FoodCatalogue& catalogue)
     return fill(catalogue.section(CatalogueSectionId::Own), readRows(store, u"egna"_s, false));
 }
 
+int reloadOwnInNameOrder(const TableStore& store, FoodCatalogue& catalogue)
+{
+    return fill(catalogue.section(CatalogueSectionId::Own), inNameOrder(readRows(store, u"egna"_s, false)));
+}
+
 void loadRecipes(const TableStore& store, FoodCatalogue& catalogue)
 {
     CatalogueSection& own = catalogue.section(CatalogueSectionId::OwnRecipes);

@@ -20,6 +20,8 @@ int loadNational(const TableStore& store, FoodCatalogue& catalogue, FoodGroupLis
 // fabrikant and egna in primary-key order.
 int loadManufacturers(const TableStore& store, FoodCatalogue& catalogue);
 int loadOwn(const TableStore& store, FoodCatalogue& catalogue);
+// "Klar" in the own-foods window: the own-foods section again, in name order.
+int reloadOwnInNameOrder(const TableStore& store, FoodCatalogue& catalogue);
 // recept and recept2 in title order, coded "receptegna"N / "receptallm"N;
 // sets the shared recipe count.
 void loadRecipes(const TableStore& store, FoodCatalogue& catalogue);

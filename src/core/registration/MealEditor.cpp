@@ -250,8 +250,11 @@ QStringList MealEditor::unitWeightLines(int row) const
 bool MealEditor::chooseUnit(const QString& line)
 {
     Registration& reg = m_program.registration();
-    const std::optional<UnitWeightList::Choice> c = UnitWeightList::parse(line);
-    if (!c || !validRow(reg.currentRow))
+    if (!validRow(reg.currentRow))
+        return false;
+    const std::optional<UnitWeightList::Choice> c =
+        UnitWeightList::choose(reg.current(reg.currentRow), m_program.settings().languageNumber() == 3, line);
+    if (!c)
         return false;
     MealRow& r = reg.editCurrent(reg.currentRow);
     r.unit.set(c->unit);

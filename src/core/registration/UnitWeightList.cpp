@@ -3,6 +3,8 @@
 #include "text/LenientNumber.h"
 #include "text/NumberFormat.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace UnitWeightList
@@ -10,41 +12,67 @@ namespace UnitWeightList
 namespace
 {
 
-QString line(double grams, const QString& suffix)
+QString weightText(double grams)
 {
-    return NumberFormat::fixedWidth(grams, 3, 0) + suffix;
+    if (grams < 9.95 && std::abs(grams - std::round(grams)) >= 0.05)
+        return NumberFormat::fixedWidth(grams, 3, 1);
+    return NumberFormat::fixedWidth(grams, 3, 0);
+}
+
+void addUnit(std::vector<Entry>& out, double grams, const QString& unit)
+{
+    out.push_back({weightText(grams) + u" g/"_s + unit, Choice{unit.left(16), grams}});
 }
 
 } // namespace
 
-QStringList lines(const MealRow& row, bool danish)
+std::vector<Entry> entries(const MealRow& row, bool danish)
 {
-    const QString tablespoon = danish ? u" g/spsk"_s : u" g/msk"_s;
-    QStringList out;
-    out.append(row.name.toString());
+    const QString tablespoon = danish ? u"spsk"_s : u"msk"_s;
+    std::vector<Entry> out;
+    out.push_back({row.name.toString(), std::nullopt});
     for (const RowUnit& u : row.units) {
         if (u.weight <= 0.001f)
             continue;
         const double w = u.weight;
         const QString name = u.name.toString();
-        out.append(line(w, u" g/"_s + name));
+        addUnit(out, w, name);
         if (name == u"dl"_s) {
-            out.append(line(w / 6.6, tablespoon));
-            out.append(line(w / 20, u" g/tsk"_s));
+            addUnit(out, w / 6.6, tablespoon);
+            addUnit(out, w / 20, u"tsk"_s);
         } else if (name == u"msk"_s || name == u"spsk"_s || name == u"ssk"_s) {
-            out.append(line(w * 6.6, u" g/dl"_s));
-            out.append(line(w / 3, u" g/tsk"_s));
+            addUnit(out, w * 6.6, u"dl"_s);
+            addUnit(out, w / 3, u"tsk"_s);
         } else if (name == u"tsk"_s) {
-            out.append(line(w * 20, u" g/dl"_s));
-            out.append(line(w * 3, tablespoon));
+            addUnit(out, w * 20, u"dl"_s);
+            addUnit(out, w * 3, tablespoon);
         }
     }
     if (row.waste > 0.1f)
-        out.append(line(row.waste, u" % avfall"_s));
+        out.push_back({NumberFormat::fixedWidth(row.waste, 3, 0) + u" % avfall"_s, std::nullopt});
     if (!row.extraText.isEmpty())
-        out.append(row.extraText.toString());
-    out.append(u"Vikt avser ätlig del"_s);
+        out.push_back({row.extraText.toString(), std::nullopt});
+    out.push_back({u"Vikt avser ätlig del"_s, std::nullopt});
     return out;
+}
+
+QStringList lines(const MealRow& row, bool danish)
+{
+    QStringList out;
+    for (const Entry& e : entries(row, danish))
+        out.append(e.text);
+    return out;
+}
+
+std::optional<Choice> choose(const MealRow& row, bool danish, const QString& line)
+{
+    if (line.contains(u"vfall"_s) || line.contains(u"ätlig"_s))
+        return std::nullopt;
+    for (const Entry& e : entries(row, danish)) {
+        if (e.text == line)
+            return e.choice;
+    }
+    return parse(line);
 }
 
 std::optional<Choice> parse(const QString& text)

@@ -1,6 +1,7 @@
 #include "TemplateBuilder.h"
 
 #include "CsvReader.h"
+#include "HouseholdUnits.h"
 #include "RowConversion.h"
 #include "TableWriter.h"
 #include "TextFiles.h"
@@ -93,10 +94,21 @@ bool writeDatabase(const QString& path, const std::vector<std::pair<QString, con
 bool build(const QString& dataDir, const QString& outDir, QString& error)
 {
     // 1. Read and check every source.
-    const std::optional<Records> national =
+    std::optional<Records> national =
         readRecords(dataDir + u"/slv/foods.csv"_s, RowConversion::foodRecords, error);
     if (!national)
         return false;
+    // Household units, where the data folder has them.
+    const QString unitsPath = dataDir + u"/units/units.csv"_s;
+    if (QFile::exists(unitsPath)) {
+        const std::optional<HouseholdUnits::Table> units = HouseholdUnits::readFile(unitsPath, error);
+        if (!units)
+            return false;
+        if (!HouseholdUnits::apply(*units, *national, error)) {
+            error = unitsPath + u": "_s + error;
+            return false;
+        }
+    }
     const std::optional<Records> older =
         readRecords(dataDir + u"/slv-2022/foods.csv"_s, RowConversion::foodRecords, error);
     if (!older)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A new edition of the national food table for a program folder in use:
+// the newer agency CSV becomes `livtab100`, the current `livtab100` becomes
+// the older edition `livtab2005` (where codes of old registrations and
+// recipes are looked up), and `egna`, `fabrikant`, `dabas` and the recipes
+// stay as they are. Units and portions a food had (shipped household units or
+// the user's standard weights) go with its code into the new edition, since
+// the agency publishes none. A report tells the dietitian what moved.
+namespace EditionUpdate
+{
+
+// Nutrients whose value changed by more than this share are reported.
+inline constexpr double ReportedChange = 0.10;
+
+struct Summary {
+    int oldCount = 0;
+    int newCount = 0;
+    int added = 0;
+    int removed = 0;
+    int renamed = 0;
+    int foodsWithChangedNutrients = 0;
+    int changedValues = 0;
+    QStringList report; // the report's lines
+};
+
+// Reads and converts `newCsv` (the layout of data/slv/foods.csv), then
+// replaces the tables of the database at `databasePath` in one transaction
+// and writes the report to `reportPath` (Windows-1252, CR LF). Nothing is
+// changed when the source is malformed or any step fails.
+bool run(const QString& databasePath, const QString& newCsv, const QString& reportPath, Summary& summary,
+         QString& error);
+
+} // namespace EditionUpdate

@@ -1,0 +1,216 @@
+// The data tool's catalogue work: the shipped household units put into the
+// national table, and a new edition of the national table for a program
+// folder in use, tested on the 2022 and 2025 editions the project ships.
+#include "CsvReader.h"
+#include "EditionUpdate.h"
+#include "HouseholdUnits.h"
+#include "RowConversion.h"
+#include "TableWriter.h"
+#include "tables/TableLayout.h"
+#include "tables/TableStore.h"
+#include "text/Cp1252.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QString dataDir = QStringLiteral(VELKORA_SOURCE_DIR "/data");
+
+std::vector<RowConversion::Record> edition(const QString& folder)
+{
+    QString error;
+    const std::optional<Csv::Table> t = Csv::readFile(dataDir + u'/' + folder + u"/foods.csv"_s, error);
+    if (!t)
+        qFatal("%s", qPrintable(error));
+    std::optional<std::vector<RowConversion::Record>> r = RowConversion::foodRecords(*t, error);
+    if (!r)
+        qFatal("%s", qPrintable(error));
+    return *r;
+}
+
+QVariant field(const TableStore& store, const QString& table, const QString& code, const QString& name)
+{
+    QSqlQuery q(store.database());
+    q.prepare(
+        u"SELECT %1 FROM %2 WHERE \"Kod\" = ?"_s.arg(TableLayout::quoted(name), TableLayout::quoted(table)));
+    q.addBindValue(code);
+    return q.exec() && q.next() ? q.value(0) : QVariant(u"<none>"_s);
+}
+
+} // namespace
+
+class TestCatalogueData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void householdUnitsFaults_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("error");
+        const QByteArray header = "food_number;unit;grams;source\n";
+        QTest::newRow("header") << QByteArray("food;unit;grams\n")
+                                << u"line 1: the header must be food_number;unit;grams;source"_s;
+        QTest::newRow("unknown unit") << header + "5;kopp;200;x\n" << u"line 2: unknown unit \"kopp\""_s;
+        QTest::newRow("comma") << header + "5;dl;9,5;x\n" << u"line 2: \"9,5\" is not a weight in grams"_s;
+        QTest::newRow("zero") << header + "5;dl;0;x\n" << u"line 2: \"0\" is not a weight in grams"_s;
+        QTest::newRow("twice") << header + "5;dl;95;x\n5;dl;90;y\n"
+                               << u"line 3: food 5 has the unit dl twice"_s;
+        QTest::newRow("food number") << header + "x5;dl;95;x\n" << u"line 2: \"x5\" is not a food number"_s;
+        QTest::newRow("fields") << header + "5;dl;95\n" << u"line 2: 3 fields instead of 4"_s;
+    }
+    void householdUnitsFaults()
+    {
+        QFETCH(QByteArray, source);
+        QString error;
+        QVERIFY(!HouseholdUnits::parse(source, error));
+        QTEST(error, "error");
+    }
+
+    void householdUnitsFillTheSlots()
+    {
+        QString error;
+        const std::optional<HouseholdUnits::Table> units = HouseholdUnits::parse(
+            "food_number;unit;grams;source\n"
+            "553;dl;60;a\n553;tsk;3;a\n553;portion;120;a\n553;msk;9;a\n553;st;125;a\n" // five: tsk is left
+                                                                                       // out
+            "12;dl;103;a\n12;portion;206;a\n" // a drink: the portion becomes the primary unit
+            "1;msk;14;a\n",                   // volume only: the default portion stays
+            error);
+        QVERIFY2(units, qPrintable(error));
+        std::vector<RowConversion::Record> records = edition(u"slv"_s);
+        QVERIFY2(HouseholdUnits::apply(*units, records, error), qPrintable(error));
+        const auto record = [&records](const QString& code) {
+            for (const RowConversion::Record& r : records)
+                if (r.at(TableLayout::Kod).toString() == code)
+                    return r;
+            return RowConversion::Record();
+        };
+        const RowConversion::Record banana = record(u"5_53"_s);
+        QCOMPARE(banana.at(TableLayout::Enhet).toString(), u"st"_s);
+        QCOMPARE(banana.at(TableLayout::Portionsstorlek).toDouble(), 125.0);
+        QStringList unitSlots;
+        for (int u = 0; u < 4; ++u)
+            unitSlots.append(banana.at(TableLayout::Enhet1 + 2 * u).toString() + u'=' +
+                             banana.at(TableLayout::Port1 + 2 * u).toString());
+        QCOMPARE(unitSlots, (QStringList{u"st=125"_s, u"port=120"_s, u"dl=60"_s, u"msk=9"_s}));
+        const RowConversion::Record drink = record(u"1_2"_s);
+        QCOMPARE(drink.at(TableLayout::Enhet).toString(), u"port"_s);
+        QCOMPARE(drink.at(TableLayout::Enhet2).toString(), u"dl"_s);
+        const RowConversion::Record fat = record(u"1"_s);
+        QCOMPARE(fat.at(TableLayout::Enhet).toString(), u"100g"_s);
+        QCOMPARE(fat.at(TableLayout::Enhet1).toString(), u"msk"_s);
+
+        QVERIFY(!HouseholdUnits::apply(
+            *HouseholdUnits::parse("food_number;unit;grams;source\n99999;dl;1;a\n", error), records, error));
+        QCOMPARE(error, u"food 99999 has units but is not in the food table"_s);
+    }
+
+    void shippedHouseholdUnitsAreValid()
+    {
+        QString error;
+        const std::optional<HouseholdUnits::Table> units =
+            HouseholdUnits::readFile(dataDir + u"/units/units.csv"_s, error);
+        QVERIFY2(units, qPrintable(error));
+        QCOMPARE(units->size(), 313);
+        std::vector<RowConversion::Record> records = edition(u"slv"_s);
+        QVERIFY2(HouseholdUnits::apply(*units, records, error), qPrintable(error));
+    }
+
+    void newEditionOnTheShippedEditions()
+    {
+        QTemporaryDir dir;
+        const QString db = dir.filePath(u"velkora.db"_s);
+        {
+            // A program folder whose national table is the 2022 edition, with
+            // a standard weight the user stored and an own food.
+            TableStore store;
+            QVERIFY(store.create(db));
+            QString error;
+            std::vector<RowConversion::Record> older = edition(u"slv-2022"_s);
+            for (RowConversion::Record& r : older) {
+                if (r.at(TableLayout::Kod).toString() == u"8_3"_s) {
+                    r[TableLayout::Enhet1] = u"skiva"_s;
+                    r[TableLayout::Port1] = 20.0;
+                }
+            }
+            QVERIFY2(TableWriter::writeFoodTable(store, u"livtab100"_s, older, error), qPrintable(error));
+            QVERIFY2(TableWriter::writeFoodTable(store, u"livtab2005"_s, {}, error), qPrintable(error));
+            RowConversion::Record own = RowConversion::reservedOwnFoods(1).front();
+            own[TableLayout::Livsmedel] = u"Mormors bullar"_s;
+            QVERIFY2(TableWriter::writeFoodTable(store, u"egna"_s, {own}, error), qPrintable(error));
+            QVERIFY(TableWriter::writeRecipeTable(store, u"recept"_s, error));
+        }
+        const QString report = dir.filePath(u"rapport.txt"_s);
+        EditionUpdate::Summary s;
+        QString error;
+        QVERIFY2(EditionUpdate::run(db, dataDir + u"/slv/foods.csv"_s, report, s, error), qPrintable(error));
+        // Counted independently from the two CSV files.
+        QCOMPARE(s.oldCount, 2333);
+        QCOMPARE(s.newCount, 2575);
+        QCOMPARE(s.added, 267);
+        QCOMPARE(s.removed, 25);
+        QCOMPARE(s.renamed, 91);
+        QCOMPARE(s.foodsWithChangedNutrients, 1002);
+        QCOMPARE(s.changedValues, 7296);
+
+        TableStore store;
+        QVERIFY(store.open(db));
+        QCOMPARE(store.count(u"livtab100"_s), 2575);
+        QCOMPARE(store.count(u"livtab2005"_s), 2333);
+        QCOMPARE(field(store, u"egna"_s, u"egna001"_s, u"Livsmedel"_s).toString(), u"Mormors bullar"_s);
+        QVERIFY(store.hasTable(u"recept"_s));
+        // The older values live on in livtab2005; the user's unit goes with the code.
+        QCOMPARE(field(store, u"livtab2005"_s, u"8_3"_s, u"Fett _g_"_s).toDouble(), 8.0);
+        QCOMPARE(field(store, u"livtab100"_s, u"8_3"_s, u"Fett _g_"_s).toDouble(), 7.1);
+        QCOMPARE(field(store, u"livtab100"_s, u"8_3"_s, u"enhet1"_s).toString(), u"skiva"_s);
+        QCOMPARE(field(store, u"livtab100"_s, u"8_3"_s, u"port1"_s).toDouble(), 20.0);
+
+        QFile f(report);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = Cp1252::decode(f.readAll());
+        QVERIFY(text.contains(u"\r\nTillkomna livsmedel: 267\r\n"_s));
+        QVERIFY(text.contains(u"\r\nBorttagna livsmedel: 25\r\n"_s));
+        QVERIFY(text.contains(
+            u"\r\n  5_6  Rödbetssallad m. gräddfil  ->  Rödbetssallad m. gräddfil hemlagad\r\n"_s));
+        QVERIFY(text.contains(u"\r\n  8_3  Mjukost smältost fett 8%\r\n"_s));
+        // 8 -> 7.1 is -11.25 %; protein 18.1 -> 16 is -11.6 %.
+        QVERIFY(text.contains(u"\r\n      Fett _g_: 8 -> 7.1 (-11.3 %)\r\n"_s));
+        QVERIFY(text.contains(u"\r\n      Protein _g_: 18.1 -> 16 (-11.6 %)\r\n"_s));
+        QVERIFY(text.contains(u"Näringsvärden som ändrats mer än 10 %: 7296 värden i 1002 livsmedel"_s));
+    }
+
+    void malformedEditionChangesNothing()
+    {
+        QTemporaryDir dir;
+        const QString db = dir.filePath(u"velkora.db"_s);
+        {
+            TableStore store;
+            QVERIFY(store.create(db));
+            QString error;
+            QVERIFY(TableWriter::writeFoodTable(store, u"livtab100"_s, edition(u"slv-2022"_s), error));
+        }
+        QFile bad(dir.filePath(u"foods.csv"_s));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("number,name\n1,Talg\n");
+        bad.close();
+        EditionUpdate::Summary s;
+        QString error;
+        QVERIFY(!EditionUpdate::run(db, bad.fileName(), dir.filePath(u"r.txt"_s), s, error));
+        QVERIFY(!error.isEmpty());
+        TableStore store;
+        QVERIFY(store.open(db));
+        QCOMPARE(store.count(u"livtab100"_s), 2333);
+        QVERIFY(!store.hasTable(u"livtab2005"_s));
+        QVERIFY(!QFile::exists(dir.filePath(u"r.txt"_s)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogueData)
+#include "tst_catalogue_data.moc"
