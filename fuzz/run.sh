@@ -12,5 +12,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=${BUILD_FUZZ:-$here/../build-fuzz}
 work=$here/corpus-$name
 mkdir -p "$work"
+# The seeds are copied in, and only the working corpus is handed over: the
+# fuzzer (in -fork mode too) then never writes into the committed seeds.
+cp -n "$here/corpus/$name"/* "$work"/
 exec "$build/fuzz/fuzz_$name" -dict="$here/dict/$name.dict" -max_total_time="$seconds" \
-    -artifact_prefix="$here/crash-$name-" -print_final_stats=1 "$@" "$work" "$here/corpus/$name"
+    -artifact_prefix="$here/crash-$name-" -print_final_stats=1 "$@" "$work"
