@@ -55,7 +55,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/velkora_bench
 
 # The libFuzzer targets of the file readers (not part of `make test`); run
-# them with e.g. build-fuzz/fuzz/fuzz_diet_reader -max_total_time=120 fuzz/corpus/diet
+# one with its dictionary and seeds: fuzz/run.sh diet_roundtrip 600
 $(BUILD_FUZZ)/CMakeCache.txt:
 	cmake -S . -B $(BUILD_FUZZ) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	      -DVELKORA_FUZZ=ON -DVELKORA_BUILD_APP=OFF -DVELKORA_BUILD_BENCH=OFF

@@ -3,6 +3,7 @@
 #include "catalogue_bench.h"
 #include "files_bench.h"
 #include "norm_tools_bench.h"
+#include "lists_bench.h"
 #include "registration_bench.h"
 #include "search_bench.h"
 #include "survey_bench.h"
@@ -10,6 +11,7 @@
 VELKORA_BENCHMARK(benchRecalc);
 VELKORA_BENCHMARK(benchCommitToPaint);
 VELKORA_BENCHMARK(benchSearchFull);
+VELKORA_BENCHMARK(benchSearchFullVsScan);
 VELKORA_BENCHMARK(benchSearchShipped);
 VELKORA_BENCHMARK(benchOpen1000Rows);
 VELKORA_BENCHMARK(benchStatistics1000Files);
@@ -19,3 +21,4 @@ VELKORA_BENCHMARK(benchSurveyOpen);
 VELKORA_BENCHMARK(benchNormTools);
 VELKORA_BENCHMARK(benchTableWindowOpen);
 VELKORA_BENCHMARK(benchImportArticles);
+VELKORA_BENCHMARK(benchFavourites40000);

@@ -92,7 +92,11 @@ std::unique_ptr<QCoreApplication> ensureApplication()
 
 } // namespace
 
-void benchSearchFull()
+namespace
+{
+
+// Every section at capacity, with generated names.
+std::unique_ptr<FoodCatalogue> fullCatalogue()
 {
     auto catalogue = std::make_unique<FoodCatalogue>();
     unsigned seed = 20240601u;
@@ -105,10 +109,72 @@ void benchSearchFull()
     fillSection(catalogue->section(Id::GeneralRecipes), u"receptallm"_s, QString(), seed);
     catalogue->setRecipeCount(FoodCatalogue::RecipeCapacity);
     catalogue->setCommercialLoaded(true);
+    return catalogue;
+}
+
+SearchFilters allSections()
+{
     SearchFilters filters;
     filters.dabas = true; // every section is scanned
     filters.smart = true;
-    Bench::report("search_full_ms", medianSearchMs(*catalogue, filters, 30), "ms");
+    return filters;
+}
+
+// The least a search over the catalogue can cost: one pass that looks for
+// the upper-cased word in every name, as folded when the catalogue loaded.
+int plainScan(const FoodCatalogue& catalogue, const QString& upperWord)
+{
+    int hits = 0;
+    for (int s = 0; s < CatalogueSectionCount; ++s) {
+        for (const CatalogueEntry& e : catalogue.section(CatalogueSectionId(s)).entries()) {
+            if (QStringView(e.upperName).indexOf(upperWord) >= 0)
+                ++hits;
+        }
+    }
+    return hits;
+}
+
+} // namespace
+
+void benchSearchFull()
+{
+    const auto catalogue = fullCatalogue();
+    Bench::report("search_full_ms", medianSearchMs(*catalogue, allSections(), 30), "ms");
+    std::fflush(stdout);
+}
+
+void benchSearchFullVsScan()
+{
+    const auto catalogue = fullCatalogue();
+    const SearchFilters filters = allSections();
+    SmartSearchMemory smart;
+    FoodList list;
+    constexpr int rounds = 30;
+    // Per word the median of each, taken turn about so that both see the
+    // same state of the machine; the figure is the ratio of their sums.
+    double searchMs = 0;
+    double scanMs = 0;
+    volatile int sink = 0;
+    for (const QString& word : searchWords()) {
+        const QString upper = upperForSearch(word);
+        std::vector<double> search;
+        std::vector<double> scan;
+        for (int r = 0; r < rounds; ++r) {
+            QElapsedTimer t;
+            t.start();
+            NameSearch::run(*catalogue, filters, smart, word, list);
+            search.push_back(double(t.nsecsElapsed()) / 1e6);
+            t.restart();
+            sink = sink + plainScan(*catalogue, upper);
+            scan.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        searchMs += Bench::median(search);
+        scanMs += Bench::median(scan);
+    }
+    const double words = double(searchWords().size());
+    Bench::report("search_full_word_ms", searchMs / words, "ms");
+    Bench::report("search_scan_word_ms", scanMs / words, "ms");
+    Bench::report("search_full_vs_scan", scanMs > 0 ? searchMs / scanMs : -1, "ratio");
     std::fflush(stdout);
 }
 

@@ -10,7 +10,8 @@ private slots:
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("code");
-        QTest::newRow("one digit stays as it is") << 1 << QStringLiteral("1");
+        QTest::newRow("one digit: the typed-code rule still adds \"_\"") << 1 << QStringLiteral("1_");
+        QTest::newRow("nine") << 9 << QStringLiteral("9_");
         QTest::newRow("two digits") << 12 << QStringLiteral("1_2");
         QTest::newRow("three digits") << 553 << QStringLiteral("5_53");
         QTest::newRow("four digits") << 7259 << QStringLiteral("7_259");

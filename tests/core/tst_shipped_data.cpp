@@ -1,11 +1,14 @@
 // The template the build ships: the database converted from the agency's
 // tables and the norm table, and the text files, read back the way the
 // program reads them. Expected values are copied from the source CSV files.
+#include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "catalogue/FoodRecord.h"
 #include "catalogue/NutrientList.h"
 #include "catalogue/Nutrients.h"
 #include "norms/ActivityTable.h"
+#include "program/Program.h"
+#include "registration/FoodLookup.h"
 #include "tables/TableStore.h"
 #include "text/TextFile.h"
 
@@ -100,22 +103,22 @@ private slots:
             << now << u"5_53"_s << int(Nutrient::FirstAminoAcid) << MissingValue;
         // 1 Nöt talg: the fat classes and single fatty acids; empty vitamin K.
         QTest::newRow("tallow carbohydrate is a real 0")
-            << now << u"1"_s << int(Nutrient::Carbohydrate) << 0.0f;
-        QTest::newRow("tallow empty vitamin K") << now << u"1"_s << int(Nutrient::Extra2) << MissingValue;
-        QTest::newRow("tallow saturated") << now << u"1"_s << int(Nutrient::Saturated) << 35.8f;
-        QTest::newRow("tallow monounsaturated") << now << u"1"_s << int(Nutrient::Monounsaturated) << 28.8f;
-        QTest::newRow("tallow polyunsaturated") << now << u"1"_s << int(Nutrient::Polyunsaturated) << 2.8f;
-        QTest::newRow("tallow C16:0") << now << u"1"_s << int(Nutrient::FaC16) << 20.2f;
-        QTest::newRow("tallow C18:1") << now << u"1"_s << int(Nutrient::FaC18_1) << 25.3f;
-        QTest::newRow("tallow C18:3") << now << u"1"_s << int(Nutrient::FaC18_3) << 0.3f;
-        QTest::newRow("tallow cholesterol") << now << u"1"_s << int(Nutrient::Cholesterol) << 109.0f;
+            << now << u"1_"_s << int(Nutrient::Carbohydrate) << 0.0f;
+        QTest::newRow("tallow empty vitamin K") << now << u"1_"_s << int(Nutrient::Extra2) << MissingValue;
+        QTest::newRow("tallow saturated") << now << u"1_"_s << int(Nutrient::Saturated) << 35.8f;
+        QTest::newRow("tallow monounsaturated") << now << u"1_"_s << int(Nutrient::Monounsaturated) << 28.8f;
+        QTest::newRow("tallow polyunsaturated") << now << u"1_"_s << int(Nutrient::Polyunsaturated) << 2.8f;
+        QTest::newRow("tallow C16:0") << now << u"1_"_s << int(Nutrient::FaC16) << 20.2f;
+        QTest::newRow("tallow C18:1") << now << u"1_"_s << int(Nutrient::FaC18_1) << 25.3f;
+        QTest::newRow("tallow C18:3") << now << u"1_"_s << int(Nutrient::FaC18_3) << 0.3f;
+        QTest::newRow("tallow cholesterol") << now << u"1_"_s << int(Nutrient::Cholesterol) << 109.0f;
         QTest::newRow("tallow niacin equivalents")
-            << now << u"1"_s << int(Nutrient::NiacinEquivalents) << 1.28f;
-        QTest::newRow("tallow iodine is a real 0") << now << u"1"_s << int(Nutrient::Extra1) << 0.0f;
+            << now << u"1_"_s << int(Nutrient::NiacinEquivalents) << 1.28f;
+        QTest::newRow("tallow iodine is a real 0") << now << u"1_"_s << int(Nutrient::Extra1) << 0.0f;
         // The older edition is its own table: the same food lacks iodine there.
         QTest::newRow("2022 tallow iodine empty")
-            << u"livtab2005"_s << u"1"_s << int(Nutrient::Extra1) << MissingValue;
-        QTest::newRow("2022 tallow kJ") << u"livtab2005"_s << u"1"_s << int(Nutrient::EnergyKj) << 2746.0f;
+            << u"livtab2005"_s << u"1_"_s << int(Nutrient::Extra1) << MissingValue;
+        QTest::newRow("2022 tallow kJ") << u"livtab2005"_s << u"1_"_s << int(Nutrient::EnergyKj) << 2746.0f;
         QTest::newRow("2022 banana vitamin C")
             << u"livtab2005"_s << u"5_53"_s << int(Nutrient::AscorbicAcid) << 9.0f;
     }
@@ -146,7 +149,7 @@ private slots:
         QCOMPARE(record(u"livtab100"_s, u"5_88"_s).unitWeights[0], std::optional<double>(184.0));
 
         // A food without household units keeps the per-100-g default.
-        const FoodRecord tallow = record(u"livtab100"_s, u"1"_s);
+        const FoodRecord tallow = record(u"livtab100"_s, u"1_"_s);
         QCOMPARE(tallow.name, u"Nöt talg"_s);
         QCOMPARE(tallow.portion, std::optional<double>(100.0));
         QCOMPARE(tallow.unit, u"100g"_s);
@@ -206,7 +209,19 @@ private slots:
         QTest::newRow("18 fibre") << u"18"_s << int(Nutrient::Fibre) << 30.0f;
         QTest::newRow("18 C18:2") << u"18"_s << int(Nutrient::FaC18_2) << 5.9f;
         QTest::newRow("18 selenium") << u"18"_s << int(Nutrient::Selenium) << 50.0f;
-        QTest::newRow("22 lactating: no energy") << u"22"_s << int(Nutrient::EnergyKj) << MissingValue;
+        // Pregnancy: 8.8 MJ + the 2nd trimester's 329 kcal (1.38 MJ); lactation:
+        // 8.8 + 2.0 MJ; added sugar at most 10 E% at 17 kJ/g.
+        QTest::newRow("21 pregnant energy") << u"21"_s << int(Nutrient::EnergyKj) << 10200.0f;
+        QTest::newRow("21 pregnant kcal") << u"21"_s << int(Nutrient::EnergyKcal) << 2438.0f;
+        QTest::newRow("21 pregnant added sugar") << u"21"_s << int(Nutrient::Extra3) << 60.0f;
+        QTest::newRow("21 pregnant iodine") << u"21"_s << int(Nutrient::Extra1) << 175.0f;
+        QTest::newRow("22 lactating energy") << u"22"_s << int(Nutrient::EnergyKj) << 10800.0f;
+        QTest::newRow("22 lactating added sugar") << u"22"_s << int(Nutrient::Extra3) << 63.5f;
+        // The vitamin B6 values corrected after the second check of the sources.
+        QTest::newRow("1 boys 10-13 B6") << u"1"_s << int(Nutrient::VitaminB6) << 1.3f;
+        QTest::newRow("2 boys 14-17 B6") << u"2"_s << int(Nutrient::VitaminB6) << 1.6f;
+        QTest::newRow("11 girls 10-13 B6") << u"11"_s << int(Nutrient::VitaminB6) << 1.1f;
+        QTest::newRow("14 women B6 unchanged") << u"14"_s << int(Nutrient::VitaminB6) << 1.2f;
         QTest::newRow("22 lactating vitamin A") << u"22"_s << int(Nutrient::RetinolEquivalents) << 1100.0f;
     }
     void norms()
@@ -312,6 +327,47 @@ private slots:
         QVERIFY(cfg.contains("tableWord=KORVBAN\r\n"));
         // The half-built database of the converter never stays in the template.
         QCOMPARE(QDir(TestFolder::templatePath()).entryList(QDir::Files).filter(u".part"_s), QStringList());
+    }
+
+    // The foods numbered 1-9 carry the "_" that the typed-code rule adds, so
+    // typing 6 into the search box finds food 6.
+    void typedNumberFindsTheFood_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("1") << u"1"_s << u"Nöt talg"_s;
+        QTest::newRow("6") << u"6"_s << u"Matfettsblandning fett 60% berikad typ Bregott mellan"_s;
+        QTest::newRow("553") << u"553"_s << u"Banan"_s;
+    }
+    void typedNumberFindsTheFood()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        TestFolder folder;
+        ScriptedDialogs dialogs;
+        Program program(folder.path(), dialogs);
+        QVERIFY(program.startUp());
+        QVERIFY(program.addTypedCode(typed));
+        QCOMPARE(program.registration().current(1).name.toString(), name);
+    }
+
+    // Every code of both national tables is what typing its number looks up.
+    void everyCodeIsItsTypedNumber()
+    {
+        for (const QString& table : {u"livtab100"_s, u"livtab2005"_s}) {
+            QSqlQuery q(m_store.database());
+            QVERIFY(q.exec(u"SELECT Kod FROM %1"_s.arg(table)));
+            int n = 0;
+            while (q.next()) {
+                const QString code = q.value(0).toString();
+                QString number = code;
+                number.remove(u'_');
+                if (FoodLookup::normaliseTypedCode(number) != code)
+                    QFAIL(qPrintable(u"%1: %2"_s.arg(table, code)));
+                ++n;
+            }
+            QVERIFY(n > 2000);
+        }
     }
 };
 

@@ -6,6 +6,8 @@
 #include "tables/TableStore.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -251,6 +253,109 @@ private slots:
         QFile::remove(folder + u"/nvval.txt"_s);
         QVERIFY(ProgramFolder::prepare(folder, TestFolder::templatePath(), &error));
         QVERIFY(!QFile::exists(folder + u"/nvval.txt"_s));
+    }
+
+    // Creating the folder never leaves half a folder: a copy that fails part
+    // of the way (a full disk) leaves nothing at the folder's place, or, for a
+    // folder the user made, a marked folder; the next start completes it.
+    void interruptedCreationIsCompletedNextStart_data()
+    {
+        QTest::addColumn<bool>("existsEmpty");
+        QTest::newRow("new folder, built beside its place") << false;
+        QTest::newRow("empty folder the user made, filled in place") << true;
+    }
+    void interruptedCreationIsCompletedNextStart()
+    {
+        QFETCH(bool, existsEmpty);
+        TestFolder parent(false);
+        const QString folder = parent.filePath(u"Velkora"_s);
+        if (existsEmpty)
+            QVERIFY(QDir().mkdir(folder));
+        const QDir shippedDir(TestFolder::templatePath());
+        const QStringList shipped = shippedDir.entryList(QDir::Files, QDir::Name);
+        QVERIFY(shipped.size() >= 3);
+        int copies = 0;
+        ProgramFolder::setCopyFunction([&](const QString& from, const QString& to, QString& reason) {
+            if (++copies == 3) {
+                QFile(to).open(QIODevice::WriteOnly); // the cut-off start of the file
+                reason = u"Enheten är full"_s;
+                return false;
+            }
+            return QFile::copy(from, to);
+        });
+        QString error;
+        const bool prepared = ProgramFolder::prepare(folder, TestFolder::templatePath(), &error);
+        ProgramFolder::setCopyFunction({});
+        QVERIFY(!prepared);
+        QCOMPARE(error, u"Filen %1 kan inte kopieras till programmappen %2 (Enheten är full)."_s.arg(
+                            shippedDir.filePath(shipped.at(2)), folder));
+        QVERIFY(!QFileInfo::exists(folder + u".part"_s));
+        if (existsEmpty)
+            QVERIFY(QFile::exists(QDir(folder).filePath(QString::fromUtf16(ProgramFolder::IncompleteMark))));
+        else
+            QVERIFY(!QFileInfo::exists(folder));
+
+        QVERIFY2(ProgramFolder::prepare(folder, TestFolder::templatePath(), &error), qPrintable(error));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), shipped);
+        for (const QString& name : shipped)
+            QCOMPARE(QFileInfo(QDir(folder).filePath(name)).size(),
+                     QFileInfo(shippedDir.filePath(name)).size());
+        ScriptedDialogs dialogs;
+        Program program(folder, dialogs);
+        QVERIFY(program.startUp());
+    }
+
+    // What earlier attempts left: the ".part" folder of an attempt cut off
+    // before its rename is replaced; a folder an earlier version left without
+    // its database gets the missing files and keeps the ones it has; a folder
+    // in use is left alone even without a database.
+    void remainsOfEarlierAttempts()
+    {
+        TestFolder parent(false);
+        QString error;
+        const QString cutOff = parent.filePath(u"A"_s);
+        QVERIFY(QDir().mkpath(cutOff + u".part/rest"_s));
+        QVERIFY2(ProgramFolder::prepare(cutOff, TestFolder::templatePath(), &error), qPrintable(error));
+        QVERIFY(QFile::exists(cutOff + u"/velkora.db"_s));
+        QVERIFY(!QFileInfo::exists(cutOff + u"/rest"_s));
+        QVERIFY(!QFileInfo::exists(cutOff + u".part"_s));
+
+        const QString half = parent.filePath(u"B"_s);
+        QVERIFY(QDir().mkdir(half));
+        QFile nv(half + u"/nvnamn.txt"_s);
+        QVERIFY(nv.open(QIODevice::WriteOnly));
+        nv.write("15 Energi kJ,0\r\n");
+        nv.close();
+        QVERIFY2(ProgramFolder::prepare(half, TestFolder::templatePath(), &error), qPrintable(error));
+        QVERIFY(QFile::exists(half + u"/velkora.db"_s));
+        QVERIFY(QFile::exists(half + u"/nvval.txt"_s));
+        QCOMPARE(QFileInfo(half + u"/nvnamn.txt"_s).size(), 16);
+
+        const QString used = parent.filePath(u"C"_s);
+        QVERIFY(QDir().mkdir(used));
+        QFile fav(used + u"/favoriter.txt"_s);
+        QVERIFY(fav.open(QIODevice::WriteOnly));
+        fav.close();
+        QVERIFY2(ProgramFolder::prepare(used, TestFolder::templatePath(), &error), qPrintable(error));
+        QVERIFY(!QFile::exists(used + u"/velkora.db"_s));
+    }
+
+    // A parent folder that cannot be written: a clear message, nothing made.
+    void readOnlyParent()
+    {
+        TestFolder parent(false);
+        const QString locked = parent.filePath(u"låst"_s);
+        QVERIFY(QDir().mkdir(locked));
+        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+        const auto unlock = qScopeGuard(
+            [&] { QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        if (QFileInfo(locked).isWritable())
+            QSKIP("this user can write into a read-only folder (root)");
+        const QString folder = locked + u"/Velkora"_s;
+        QString error;
+        QVERIFY(!ProgramFolder::prepare(folder, TestFolder::templatePath(), &error));
+        QCOMPARE(error, u"Programmappen %1 kan inte skapas."_s.arg(folder));
+        QVERIFY(QDir(locked).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
 };
 

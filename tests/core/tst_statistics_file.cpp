@@ -211,6 +211,66 @@ private slots:
                  (QStringList{u"gram;gram;livsmedel"_s, u"      60;60;1_2;Bröd"_s,
                               u"      50;50;Bröd: eget;Bröd: eget"_s}));
     }
+
+    // The user's texts cannot break the file: a ";" in a day name, a food's
+    // text row or the file name is written as ",", and a text starting with
+    // "=", "+" or "@" gets a leading apostrophe, so a spreadsheet neither
+    // shifts the columns nor runs it as a formula.
+    void textFieldsCannotBreakTheColumns_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("expected");
+        const QString file = u"'@x,y.diet"_s;
+        QTest::newRow("detail")
+            << 0
+            << QStringList{u"Identitet;Dag;Måltid;kod;livsmedel;gram;EnergiKJ;Energikcal;Protein;Fett;"_s,
+                           file + u";Mån,dag;Frukost;'=1+2: formel;'=1+2: formel;5;0;0;0,0;0,0;"_s,
+                           file + u";Mån,dag;Frukost;1_2;Bröd;60;600;143;5,4;2,4;"_s,
+                           file + u";Mån,dag;Frukost;Maltidsumma;;;600;143;5,4;2,4;"_s,
+                           file + u";Mån,dag;Dagsumma;;;;600;143;5,4;2,4;"_s,
+                           file + u";'+Tis;Frukost;1_1;Mjölk;200;540;128;7,0;6,0;"_s,
+                           file + u";'+Tis;Frukost;Maltidsumma;;;540;128;7,0;6,0;"_s,
+                           file + u";'+Tis;Dagsumma;;;;540;128;7,0;6,0;"_s};
+        QTest::newRow("day sums") << 1
+                                  << QStringList{u"Identitet;DAG;EnergiKJ;Energikcal;Protein;Fett;"_s,
+                                                 file + u";Mån,dag;600;143;5,4;2,4;"_s,
+                                                 file + u";'+Tis;540;128;7,0;6,0;"_s};
+        QTest::newRow("sources by weight")
+            << 3
+            << QStringList{u"gram;gram;livsmedel"_s, u"     200;200;1_1;Mjölk"_s, u"      60;60;1_2;Bröd"_s,
+                           u"       5;5;'=1+2: formel;'=1+2: formel"_s};
+    }
+    void textFieldsCannotBreakTheColumns()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, expected);
+        Session s;
+        QTemporaryDir dir;
+        QStringList lines{u"199"_s, u"2026-01-05"_s, u"flera maltider"_s};
+        for (int i = 0; i < 9; ++i)
+            lines << u"reserv"_s;
+        lines << u"=1+2: formel"_s << u"5.0/0@"_s << u"1_2"_s << u"60.0/30@skiva"_s;
+        for (int m = 0; m < 9; ++m)
+            lines << u"*0/%1"_s.arg(m);
+        lines << u"1_1"_s << u"200.0/200@glas"_s << u"*1/0"_s;
+        QVERIFY(TextFile::writeLines(dir.filePath(u"@x;y.diet"_s), lines));
+        QStringList days{u"Mån;dag"_s, u"+Tis"_s};
+        for (int d = 3; d <= 21; ++d)
+            days << u"Dag %1"_s.arg(d);
+        QVERIFY(TextFile::writeLines(dir.filePath(u"@x;y.dnamn"_s), days));
+        StatisticsOptions o = baseOptions();
+        o.kind = kind;
+        o.sourceItem = 0;
+        o.summed = true;
+        StatisticsRun run(*s.program, *s.files);
+        QVERIFY(run.run(dir.path(), StatisticsRun::dietFiles(dir.path()), o).written);
+        const QStringList written = linesOf(dir.filePath(u"statistik.skv"_s));
+        QCOMPARE(written, expected);
+        if (kind != StatisticsOptions::Sources) {
+            for (const QString& line : written)
+                QCOMPARE(line.count(u';'), written.first().count(u';'));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStatisticsFile)

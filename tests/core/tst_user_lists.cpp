@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QTest>
+#include <algorithm>
+#include <random>
 
 using namespace Qt::StringLiterals;
 
@@ -224,6 +226,76 @@ private slots:
         QCOMPARE(lists.smartSearch.codesFor(u"OST"_s), QStringList{u"1_3"_s});
         QVERIFY(lists.smartSearch.entry(2).keyword.isEmpty());
         QVERIFY(lists.smartSearch.entry(SmartSearchMemory::EntryCount - 1).keyword.isEmpty());
+    }
+
+    // A favourites file of 40,000 lines (20,000 foods) reads whole and in
+    // name order, whether it is in list order as the program writes it or
+    // shuffled; a repeated name keeps its first line.
+    void longFavouritesFile_data()
+    {
+        QTest::addColumn<bool>("shuffled");
+        QTest::newRow("in list order") << false;
+        QTest::newRow("shuffled") << true;
+    }
+    void longFavouritesFile()
+    {
+        QFETCH(bool, shuffled);
+        std::vector<int> order(20000);
+        for (int i = 0; i < int(order.size()); ++i)
+            order[std::size_t(i)] = i;
+        if (shuffled)
+            std::shuffle(order.begin(), order.end(), std::mt19937(12345));
+        QStringList lines;
+        for (int i : order) {
+            const QString name = u"Livsmedel %1"_s.arg(i, 5, 10, QChar(u'0'));
+            lines << name << line(name, QString::number(i));
+        }
+        lines << u"Livsmedel 00007"_s << line(u"Livsmedel 00007"_s, u"again"_s) << u"without its line"_s;
+        QCOMPARE(lines.size(), 40003);
+        TestFolder folder(false);
+        QVERIFY(TextFile::writeLines(folder.filePath(u"favoriter.txt"_s), lines));
+
+        UserLists lists;
+        lists.read(folder.path());
+        const FoodPairList& fav = lists.favourites;
+        QCOMPARE(fav.size(), 20000);
+        for (int i = 0; i < fav.size(); ++i) {
+            const FoodListItem& item = fav.items()[std::size_t(i)];
+            const QString name = u"Livsmedel %1"_s.arg(i, 5, 10, QChar(u'0'));
+            if (item.text != name || item.line != line(name, QString::number(i)))
+                QFAIL(qPrintable(u"entry %1 is %2 / %3"_s.arg(i).arg(item.text, item.line)));
+        }
+    }
+
+    // Reading a file gives the list that adding its pairs one by one gives:
+    // repeated names, names that differ only in case (which sort alike),
+    // Swedish letters, in any order.
+    void readingEqualsAddingOneByOne()
+    {
+        static const QStringList words{u"Äpple"_s,   u"äpple"_s,   u"ÄPPLE"_s,    u"Ost"_s,
+                                       u"ost"_s,     u"Öl"_s,      u"Zucchini"_s, u"Ål"_s,
+                                       u"apelsin"_s, u"Apelsin"_s, u"Bröd"_s};
+        std::mt19937 random(777);
+        QStringList lines;
+        for (int i = 0; i < 1000; ++i) {
+            const QString name = words.at(qsizetype(random() % std::uint32_t(words.size()))) + u' ' +
+                                 QString::number(random() % 50u);
+            lines << name << line(name, QString::number(i));
+        }
+        FoodPairList read;
+        read.readLines(lines);
+        FoodPairList added;
+        for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
+            added.add(lines[i], lines[i + 1]);
+        QVERIFY(read.size() > 200);
+        QCOMPARE(read.items(), added.items());
+        // Limited lists too (the recent foods).
+        FoodPairList recentRead(FoodPairList::RecentLimit);
+        recentRead.readLines(lines);
+        FoodPairList recentAdded(FoodPairList::RecentLimit);
+        for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
+            recentAdded.add(lines[i], lines[i + 1]);
+        QCOMPARE(recentRead.items(), recentAdded.items());
     }
 };
 

@@ -303,7 +303,7 @@ private slots:
         QVERIFY(!banana.at(Nutrient::FirstFieldPosition + Nutrient::Protein).isNull()); // a source 0
         QVERIFY(banana.at(TableLayout::Port1).isNull());
         const RowConversion::Record& juice = records->at(1);
-        QCOMPARE(juice.at(TableLayout::Kod).toString(), u"7"_s);
+        QCOMPARE(juice.at(TableLayout::Kod).toString(), u"7_"_s);
         QCOMPARE(juice.at(TableLayout::Portionsstorlek).toDouble(), 200.0);
         QCOMPARE(juice.at(TableLayout::Enhet).toString(), u"glas"_s);
     }
@@ -504,7 +504,7 @@ private slots:
             QVERIFY(store.hasTable(t));
             QCOMPARE(store.count(t), 0);
         }
-        const std::optional<FoodRecord> tallow = store.findByCode(u"livtab100"_s, u"1"_s);
+        const std::optional<FoodRecord> tallow = store.findByCode(u"livtab100"_s, u"1_"_s);
         QVERIFY(tallow);
         QCOMPARE(tallow->nutrients[Nutrient::Extra2], MissingValue);
         QCOMPARE(tallow->nutrients[Nutrient::Carbohydrate], 0.0f);

@@ -8,8 +8,8 @@ QString nationalCodeFromNumber(int number)
     if (number < 1)
         return {};
     QString code = QString::number(number);
-    if (code.size() > 1)
-        code.insert(1, QLatin1Char('_'));
+    // Also after a single digit: a typed "6" is looked up as "6_".
+    code.insert(1, QLatin1Char('_'));
     return code;
 }
 

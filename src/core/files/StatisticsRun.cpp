@@ -5,6 +5,7 @@
 #include "files/DietFoodSource.h"
 #include "files/RegistrationFiles.h"
 #include "files/SideFiles.h"
+#include "files/SkvField.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
 #include "text/NumberFormat.h"
@@ -108,18 +109,19 @@ void StatisticsRun::addDetailLines(const QString& file, const StatisticsOptions&
     const Registration& reg = m_program.registration();
     const MealTotals& t = m_program.totals();
     for (int d = 0; d < Registration::Days; ++d) {
-        const QString day = reg.dayNames[std::size_t(d)];
+        const QString day = SkvField::text(reg.dayNames[std::size_t(d)]);
         for (int m = 0; m < Registration::Meals; ++m) {
-            const QString meal = mealName(m);
+            const QString meal = SkvField::text(mealName(m));
             if (!o.mealSumsOnly) {
                 const int end = reg.usedEnd(d, m);
                 for (int r = Registration::FirstRow; r < end; ++r) {
                     const MealRow& row = reg.at(d, m, r);
                     if (!row.inUse())
                         continue;
-                    QString line = file + u';' + day + u';' + meal + u';' + row.code.toString() + u';' +
-                                   row.name.toString() + u';' + NumberFormat::fixed(double(row.grams), 0) +
-                                   u';';
+                    QString line = file + u';' + day + u';' + meal + u';' +
+                                   SkvField::text(row.code.toString()) + u';' +
+                                   SkvField::text(row.name.toString()) + u';' +
+                                   NumberFormat::fixed(double(row.grams), 0) + u';';
                     for (int j = 0; j < Nutrient::Count; ++j) {
                         if (o.selected[std::size_t(j)])
                             line += value(j, row.nutrients[std::size_t(j)] * row.grams / 100.0f) + u';';
@@ -157,7 +159,7 @@ void StatisticsRun::addDaySumLines(const QString& file, const StatisticsOptions&
         const MealTotals::Values& s = t.daySum[std::size_t(d)];
         if (s[Nutrient::EnergyKj] <= SumThreshold)
             continue;
-        QString line = file + u';' + reg.dayNames[std::size_t(d)] + u';';
+        QString line = file + u';' + SkvField::text(reg.dayNames[std::size_t(d)]) + u';';
         for (int j = 0; j < Nutrient::Count; ++j) {
             if (o.selected[std::size_t(j)])
                 line += value(j, s[std::size_t(j)]) + u';';
@@ -237,7 +239,8 @@ QStringList StatisticsRun::sourceTexts(int nutrient) const
         if (e.name.isEmpty() || e.grams <= 0.1f)
             continue;
         texts << NumberFormat::fixedWidth(double(e.amount), 8, decimals) + u';' +
-                     NumberFormat::fixed(double(e.grams), 0) + u';' + e.code + u';' + e.name;
+                     NumberFormat::fixed(double(e.grams), 0) + u';' + SkvField::text(e.code) + u';' +
+                     SkvField::text(e.name);
     }
     // The right-aligned amounts sort as numbers; written largest first.
     std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) { return a > b; });
@@ -251,9 +254,10 @@ StatisticsRun::Result StatisticsRun::run(const QString& folder, const QStringLis
     result.files = int(files.size());
     const QString date =
         o.date.isEmpty() ? QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat) : o.date;
-    const QString folderText = QDir::toNativeSeparators(QDir(folder).absolutePath());
+    const QString folderText = SkvField::text(QDir::toNativeSeparators(QDir(folder).absolutePath()));
     const int nutrient = nutrientOfItem(o.sourceItem);
-    const QString nutrientName = nutrient < 0 ? QString() : m_program.nutrients().byIndex(nutrient).shortName;
+    const QString nutrientName =
+        nutrient < 0 ? QString() : SkvField::text(m_program.nutrients().byIndex(nutrient).shortName);
     Dialogs& dialogs = m_program.dialogs();
     Registration& reg = m_program.registration();
 
@@ -306,6 +310,8 @@ StatisticsRun::Result StatisticsRun::run(const QString& folder, const QStringLis
             m_files.onRegistrationOpened();
         reg.modified = false;
 
+        // The file name as a field of the output.
+        const QString fileField = SkvField::text(file);
         switch (o.kind) {
         case StatisticsOptions::Detail:
         case StatisticsOptions::DaySums:
@@ -317,18 +323,18 @@ StatisticsRun::Result StatisticsRun::run(const QString& folder, const QStringLis
                                      : u"Identitet;DAG;"_s;
                 for (int j = 0; j < Nutrient::Count; ++j) {
                     if (o.selected[std::size_t(j)])
-                        header += m_program.nutrients().byIndex(j).shortName + u';';
+                        header += SkvField::text(m_program.nutrients().byIndex(j).shortName) + u';';
                 }
                 if (o.kind == StatisticsOptions::DayAverages)
                     header += u"OMEGA3 g;OMEGA6 g;PROT%;FETT%;KOLH%;SFA%;MUFA%;PUFA%;ALKO%;N3%;N6%;N6/N3;"_s;
                 out << header;
             }
             if (o.kind == StatisticsOptions::Detail)
-                addDetailLines(file, o, out);
+                addDetailLines(fileField, o, out);
             else if (o.kind == StatisticsOptions::DaySums)
-                addDaySumLines(file, o, out);
+                addDaySumLines(fileField, o, out);
             else
-                addAverageLine(file, o, out);
+                addAverageLine(fileField, o, out);
             break;
         case StatisticsOptions::Sources:
             if (!o.summed) {
@@ -348,7 +354,7 @@ StatisticsRun::Result StatisticsRun::run(const QString& folder, const QStringLis
                     out << u"filnr;gram;gram;Kod;Livsmedel"_s;
                 }
                 for (const QString& text : sourceTexts(nutrient))
-                    out << file + u';' + text;
+                    out << fileField + u';' + text;
             }
             break;
         default:

@@ -2,6 +2,7 @@
 
 #include "catalogue/NameOrder.h"
 
+#include <QSet>
 #include <algorithm>
 
 bool FoodPairList::add(const QString& name, const QString& line)
@@ -40,6 +41,35 @@ QStringList FoodPairList::toLines() const
 
 void FoodPairList::readLines(const QStringList& lines)
 {
-    for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
-        add(lines[i], lines[i + 1]);
+    // A limited list never holds more than its limit, so adding pair by pair
+    // costs a bounded amount per pair. So does a list that already has
+    // entries, which no reading at start-up meets.
+    if (m_limit >= 0 || !m_items.empty()) {
+        for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
+            add(lines[i], lines[i + 1]);
+        return;
+    }
+    // The favourites can be tens of thousands of entries: inserting each one
+    // at its sorted place would move the whole list every time. The result is
+    // the same as adding one by one: the first pair of each name is kept, and
+    // a stable sort leaves names that sort alike in file order, as inserting
+    // after their equals does.
+    std::vector<FoodListItem> items;
+    items.reserve(std::size_t(lines.size() / 2));
+    QSet<QString> names;
+    names.reserve(lines.size() / 2);
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+        if (names.contains(lines[i]))
+            continue;
+        names.insert(lines[i]);
+        items.push_back(FoodListItem{lines[i], lines[i + 1]});
+    }
+    const auto less = [](const FoodListItem& a, const FoodListItem& b) {
+        return NameOrder::less(a.text, b.text);
+    };
+    // The file is written in list order, so it is normally sorted already:
+    // one pass tells.
+    if (!std::is_sorted(items.begin(), items.end(), less))
+        std::stable_sort(items.begin(), items.end(), less);
+    m_items = std::move(items);
 }

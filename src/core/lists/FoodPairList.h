@@ -31,8 +31,10 @@ public:
 
     // The file form: name and line on two lines each, in list order.
     QStringList toLines() const;
-    // Reads pairs of lines through `add`. A last name without its line is
-    // dropped; nothing in the lines can make this fail.
+    // Reads pairs of lines with the result of `add` for each pair in turn, in
+    // time proportional to the file for a file in list order (as written). A
+    // last name without its line is dropped; nothing in the lines can make
+    // this fail.
     void readLines(const QStringList& lines);
 
 private:

@@ -1,7 +1,6 @@
 #include "program/ProgramFolder.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -33,33 +32,160 @@ QString userDefault()
     return QDir::cleanPath(base + u"/Velkora"_s);
 }
 
+namespace
+{
+
+bool copyWithQFile(const QString& from, const QString& to, QString& error)
+{
+    QFile source(from);
+    if (source.copy(to))
+        return true;
+    error = source.errorString();
+    return false;
+}
+
+CopyFunction& copyFunction()
+{
+    static CopyFunction copy = copyWithQFile;
+    return copy;
+}
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+QStringList templateFiles(const QString& templateFolder)
+{
+    return QDir(templateFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Copies the named template files into `to`, replacing what is there.
+bool copyFiles(const QString& templateFolder, const QStringList& names, const QString& to,
+               const QString& shownFolder, QString* error)
+{
+    const QDir from(templateFolder);
+    const QDir dir(to);
+    for (const QString& name : names) {
+        const QString src = from.filePath(name);
+        const QString dst = dir.filePath(name);
+        QFile::remove(dst);
+        QString reason;
+        if (!copyFunction()(src, dst, reason)) {
+            QFile::remove(dst);
+            setError(error, u"Filen %1 kan inte kopieras till programmappen %2 (%3)."_s.arg(src, shownFolder,
+                                                                                            reason));
+            return false;
+        }
+        QFile::setPermissions(dst, QFile::permissions(dst) | QFile::WriteOwner | QFile::ReadOwner);
+    }
+    return true;
+}
+
+// A folder that does not exist yet: filled beside its place and renamed in.
+bool buildBeside(const QString& folder, const QString& templateFolder, QString* error)
+{
+    const QFileInfo info(folder);
+    const QString parent = info.absolutePath();
+    const QString part = info.absoluteFilePath() + u".part"_s;
+    if (!QDir().mkpath(parent)) {
+        setError(error, u"Programmappen %1 kan inte skapas."_s.arg(folder));
+        return false;
+    }
+    // The remains of an attempt that was cut off (a full disk, a power cut).
+    if (QFileInfo::exists(part) && !QDir(part).removeRecursively()) {
+        setError(error, u"Programmappen %1 kan inte skapas: %2 kan inte tas bort."_s.arg(folder, part));
+        return false;
+    }
+    if (!QDir().mkdir(part)) {
+        setError(error, u"Programmappen %1 kan inte skapas."_s.arg(folder));
+        return false;
+    }
+    if (!copyFiles(templateFolder, templateFiles(templateFolder), part, folder, error)) {
+        QDir(part).removeRecursively();
+        return false;
+    }
+    if (!QDir().rename(part, folder)) {
+        QDir(part).removeRecursively();
+        setError(error, u"Programmappen %1 kan inte skapas."_s.arg(folder));
+        return false;
+    }
+    return true;
+}
+
+// An existing folder filled where it is; the mark stays until it is complete.
+bool fillInPlace(const QString& folder, const QString& templateFolder, QString* error)
+{
+    const QString mark = QDir(folder).filePath(QString::fromUtf16(IncompleteMark));
+    QFile markFile(mark);
+    if (!markFile.open(QIODevice::WriteOnly)) {
+        setError(error, u"Programmappen %1 är inte skrivbar."_s.arg(folder));
+        return false;
+    }
+    markFile.close();
+    QStringList names = templateFiles(templateFolder);
+    names.removeAll(QString::fromUtf16(IncompleteMark));
+    if (!copyFiles(templateFolder, names, folder, folder, error))
+        return false;
+    if (!QFile::remove(mark)) {
+        setError(error, u"Programmappen %1 är inte skrivbar."_s.arg(folder));
+        return false;
+    }
+    return true;
+}
+
+// A folder an earlier version left half-made: no database, nothing but
+// template files. Only the missing files are copied.
+bool isEarlierHalfFolder(const QDir& dir, const QString& templateFolder)
+{
+    if (QFileInfo::exists(dir.filePath(u"velkora.db"_s)))
+        return false;
+    const QStringList present = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList shipped = templateFiles(templateFolder);
+    if (!shipped.contains(u"velkora.db"_s))
+        return false;
+    for (const QString& name : present) {
+        if (!shipped.contains(name))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void setCopyFunction(CopyFunction copy)
+{
+    copyFunction() = copy ? std::move(copy) : CopyFunction(copyWithQFile);
+}
+
 bool prepare(const QString& folder, const QString& templateFolder, QString* error)
 {
     QDir dir(folder);
-    const bool fresh = !dir.exists() || dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    if (!dir.exists() && !QDir().mkpath(folder)) {
-        if (error)
-            *error = u"Programmappen %1 kan inte skapas."_s.arg(folder);
-        return false;
-    }
-    if (fresh && !templateFolder.isEmpty()) {
-        QDirIterator it(templateFolder, QDir::Files | QDir::Hidden);
-        while (it.hasNext()) {
-            const QString src = it.next();
-            const QString dst = dir.filePath(QFileInfo(src).fileName());
-            QFile::remove(dst);
-            if (!QFile::copy(src, dst)) {
-                if (error)
-                    *error = u"Filen %1 kan inte kopieras till programmappen %2."_s.arg(src, folder);
-                return false;
+    if (!templateFolder.isEmpty()) {
+        bool ok = true;
+        if (!dir.exists()) {
+            ok = buildBeside(folder, templateFolder, error);
+        } else if (dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) ||
+                   QFileInfo::exists(dir.filePath(QString::fromUtf16(IncompleteMark)))) {
+            ok = fillInPlace(folder, templateFolder, error);
+        } else if (isEarlierHalfFolder(dir, templateFolder)) {
+            QStringList missing;
+            for (const QString& name : templateFiles(templateFolder)) {
+                if (!QFileInfo::exists(dir.filePath(name)))
+                    missing << name;
             }
-            QFile::setPermissions(dst, QFile::permissions(dst) | QFile::WriteOwner | QFile::ReadOwner);
+            ok = copyFiles(templateFolder, missing, folder, folder, error);
         }
+        if (!ok)
+            return false;
+    } else if (!dir.exists() && !QDir().mkpath(folder)) {
+        setError(error, u"Programmappen %1 kan inte skapas."_s.arg(folder));
+        return false;
     }
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isWritable()) {
-        if (error)
-            *error = u"Programmappen %1 är inte skrivbar."_s.arg(folder);
+        setError(error, u"Programmappen %1 är inte skrivbar."_s.arg(folder));
         return false;
     }
     return true;

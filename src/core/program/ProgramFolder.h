@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The one folder that holds the database, the settings and text files and, by
 // default, the user's registrations.
@@ -15,12 +16,30 @@ QString resolve(const QStringList& arguments, const QString& environmentHome);
 // The per-user default: the application-data location of the platform.
 QString userDefault();
 
-// Creates the folder from the template on first use: when the folder does
-// not exist or is empty, every file of the template is copied into it. A
-// folder already in use is left alone, so a file the user removed stays
-// removed. False with `error` set when the folder cannot be created or
-// written.
+// Creates the folder from the template on first use, so that no start ever
+// finds half a folder:
+// - a folder that does not exist is built beside its place ("<name>.part")
+//   and renamed into place only when every file is in it; what an earlier,
+//   interrupted attempt left there is removed first;
+// - an existing empty folder (one the user made) is filled in place, with the
+//   mark file `IncompleteMark` present until the last file is in, and a
+//   folder that still has the mark is filled again;
+// - a folder without "velkora.db" that holds nothing but template files was
+//   left half-made by an earlier version: the missing files are copied in,
+//   none that is there is replaced.
+// A folder in use is left alone, so a file the user removed stays removed.
+// False with `error` set (naming the file and the reason) when the folder
+// cannot be created, filled or written.
 bool prepare(const QString& folder, const QString& templateFolder, QString* error);
+
+// The mark of a folder being filled in place.
+inline constexpr char16_t IncompleteMark[] = u"velkora-ofullstandig.txt";
+
+// The copy of one template file (QFile::copy unless replaced). Tests replace
+// it to make a copy fail part of the way; an empty function restores it.
+// Returns false with `error` set when the copy failed.
+using CopyFunction = std::function<bool(const QString& from, const QString& to, QString& error)>;
+void setCopyFunction(CopyFunction copy);
 
 // Where the build put the template: VELKORA_TEMPLATE, else "template" next
 // to the program, else ../share/velkora/template.

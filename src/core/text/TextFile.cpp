@@ -15,7 +15,9 @@ std::optional<QByteArray> readBytes(const QString& path)
         return std::nullopt;
     if (f.size() > MaxReadBytes)
         return std::nullopt;
-    return f.read(MaxReadBytes);
+    // readAll takes the file's size; read(MaxReadBytes) would set aside the
+    // whole limit for every small file.
+    return f.readAll();
 }
 
 QList<QByteArray> splitLines(const QByteArray& bytes)
