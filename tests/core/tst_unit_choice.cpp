@@ -107,6 +107,7 @@ private slots:
         r.extraText.set(u"skalad"_s);
         reg.editCurrent(1) = r;
         reg.currentRow = 1;
+        reg.modified = false;
         QVERIFY(program.mealEditor().unitWeightLines(1).contains(line));
         QVERIFY(!program.mealEditor().chooseUnit(line));
         QCOMPARE(reg.current(1).grams, 250.0f);

@@ -103,7 +103,7 @@ private slots:
         const RowConversion::Record drink = record(u"1_2"_s);
         QCOMPARE(drink.at(TableLayout::Enhet).toString(), u"port"_s);
         QCOMPARE(drink.at(TableLayout::Enhet2).toString(), u"dl"_s);
-        const RowConversion::Record fat = record(u"1"_s);
+        const RowConversion::Record fat = record(u"1_"_s);
         QCOMPARE(fat.at(TableLayout::Enhet).toString(), u"100g"_s);
         QCOMPARE(fat.at(TableLayout::Enhet1).toString(), u"msk"_s);
 
