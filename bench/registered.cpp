@@ -2,6 +2,7 @@
 #include "Bench.h"
 #include "files_bench.h"
 #include "norm_tools_bench.h"
+#include "recipe_bench.h"
 #include "registration_bench.h"
 #include "search_bench.h"
 #include "survey_bench.h"
@@ -16,3 +17,4 @@ VELKORA_BENCHMARK(benchSurveyRecompute);
 VELKORA_BENCHMARK(benchSurveyCompile);
 VELKORA_BENCHMARK(benchSurveyOpen);
 VELKORA_BENCHMARK(benchNormTools);
+VELKORA_BENCHMARK(benchRecipes);
