@@ -4,6 +4,7 @@
 #include "files_bench.h"
 #include "norm_tools_bench.h"
 #include "lists_bench.h"
+#include "recipe_bench.h"
 #include "registration_bench.h"
 #include "search_bench.h"
 #include "survey_bench.h"
@@ -22,3 +23,4 @@ VELKORA_BENCHMARK(benchNormTools);
 VELKORA_BENCHMARK(benchTableWindowOpen);
 VELKORA_BENCHMARK(benchImportArticles);
 VELKORA_BENCHMARK(benchFavourites40000);
+VELKORA_BENCHMARK(benchRecipes);

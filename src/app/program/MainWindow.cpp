@@ -8,6 +8,7 @@
 #include "notes/NotesCommands.h"
 #include "norms/NormTableWindow.h"
 #include "printing/PrintCommands.h"
+#include "recipes/RecipeCommands.h"
 #include "norms/NormToolWindows.h"
 #include "program/AboutWindow.h"
 #include "program/Dialogs.h"
@@ -141,6 +142,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent),
     // Reports, the registration's notes, the information texts and mail.
     new PrintCommands(*this);
     new NotesCommands(*this);
+    new RecipeCommands(*this);
     // The diet survey for many persons: its hidden menu item and its windows.
     new SurveyCommands(*this);
 

@@ -71,6 +71,26 @@ MealRow markerRow(const QString& text)
     return r;
 }
 
+// A recipe code is a position in the recipe sections, valid only until they
+// are rebuilt after a save or delete; a list line kept from before (the
+// recent items, saved across runs) may carry a stale one. The line's name is
+// the recipe's listed title, so the recipe is found again by it; a line whose
+// title is no longer listed keeps its code (the load then reports the missing recipe).
+QString currentRecipeCode(const Program& program, const QString& code, const QString& name)
+{
+    const bool own = code.contains(u"receptegna"_s);
+    const CatalogueSection& section = program.catalogue().section(own ? CatalogueSectionId::OwnRecipes
+                                                                      : CatalogueSectionId::GeneralRecipes);
+    QString byName;
+    for (const CatalogueEntry& e : section.entries()) {
+        if (e.code == code && e.name == name)
+            return code;
+        if (byName.isEmpty() && !name.isEmpty() && e.name == name)
+            byName = e.code;
+    }
+    return byName.isEmpty() ? code : byName;
+}
+
 } // namespace
 
 QString codeOfLine(const QString& line)
@@ -116,7 +136,7 @@ bool AddCatalogueItemToMeal(Program& program, const QString& foodListLine, int r
     program.recordFoodAdded(foodListLine.left(brace), foodListLine, reg.currentMeal);
 
     if (recipe)
-        return LoadRecipe(program, code);
+        return LoadRecipe(program, currentRecipeCode(program, code, foodListLine.left(brace)));
 
     const std::optional<FoundFood> found = FoodLookup::find(program.tables(), FoodLookup::addOrder(), code);
     if (!found) {

@@ -81,4 +81,45 @@ bool insert(TableStore& store, const QString& table, const RecipeRecord& rec)
     return q.exec();
 }
 
+bool update(TableStore& store, const QString& table, const RecipeRecord& rec, bool keepExtras)
+{
+    if (!store.isOpen() || !isRecipeTable(table))
+        return false;
+    QString sql = u"UPDATE %1 SET \"Grupp1\" = ?, \"Grupp2\" = ?, \"kodgram\" = ?, \"Beskrivning\" = ?, "
+                  "\"GrundPort\" = ?"_s.arg(TableLayout::quoted(table));
+    if (!keepExtras)
+        sql += u", \"Reserv1\" = ?, \"Reserv2\" = ?"_s;
+    sql += u" WHERE \"Rubrik\" = ?"_s;
+    QSqlQuery q(store.database());
+    q.prepare(sql);
+    q.addBindValue(rec.group1);
+    q.addBindValue(rec.group2);
+    q.addBindValue(rec.kodgram);
+    q.addBindValue(rec.description);
+    q.addBindValue(rec.portions ? QVariant(*rec.portions) : QVariant(QMetaType(QMetaType::Int)));
+    if (!keepExtras) {
+        q.addBindValue(rec.reserv1);
+        q.addBindValue(rec.reserv2);
+    }
+    q.addBindValue(rec.title);
+    return q.exec() && q.numRowsAffected() > 0;
+}
+
+bool remove(TableStore& store, const QString& table, const QString& title)
+{
+    if (!store.isOpen() || !isRecipeTable(table))
+        return false;
+    QSqlQuery q(store.database());
+    q.prepare(u"DELETE FROM %1 WHERE \"Rubrik\" = ?"_s.arg(TableLayout::quoted(table)));
+    q.addBindValue(title);
+    return q.exec() && q.numRowsAffected() > 0;
+}
+
+int count(const TableStore& store, const QString& table)
+{
+    if (!store.isOpen() || !isRecipeTable(table) || !store.hasTable(table))
+        return 0;
+    return store.count(table);
+}
+
 } // namespace RecipeTable

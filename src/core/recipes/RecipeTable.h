@@ -30,5 +30,12 @@ inline constexpr const char16_t* General = u"recept2";
 std::optional<RecipeRecord> find(const TableStore& store, const QString& table, const QString& title);
 // Appends a record; false when the table refuses it (e.g. a title it already holds).
 bool insert(TableStore& store, const QString& table, const RecipeRecord& record);
+// Rewrites the record titled record.title; with `keepExtras` its Reserv1 and
+// Reserv2 stay as stored. False when nothing was written.
+bool update(TableStore& store, const QString& table, const RecipeRecord& record, bool keepExtras);
+// Deletes the record with this title; false when there is none.
+bool remove(TableStore& store, const QString& table, const QString& title);
+// Number of recipes in the table.
+int count(const TableStore& store, const QString& table);
 
 } // namespace RecipeTable

@@ -1,0 +1,152 @@
+#include "recipes/RecipeWindow.h"
+
+#include "program/Program.h"
+#include "recipes/RecipeEditing.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QLineEdit* edit(QWidget* parent, const QString& objectName, int maxLength)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(objectName);
+    e->setMaxLength(maxLength);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const QString& caption, const QString& objectName)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(objectName);
+    return b;
+}
+
+} // namespace
+
+RecipeWindow::RecipeWindow(Program& program, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_program(program)
+{
+    setObjectName(u"FormRecept"_s);
+    setWindowTitle(u"Recept"_s);
+
+    // The lengths of the recipe tables' fields.
+    m_title = edit(this, u"EditRubrik"_s, RecipeEditing::MaxTitleLength);
+    m_group1 = edit(this, u"EditGrupp1"_s, 30);
+    m_group2 = edit(this, u"EditGrupp2"_s, 30);
+    m_portions = edit(this, u"EditPort"_s, 6);
+    m_extra1 = edit(this, u"EditExtra1"_s, 250);
+    m_extra2 = edit(this, u"EditExtra2"_s, 50);
+    m_method = new QPlainTextEdit(this);
+    m_method->setObjectName(u"MemoIngred"_s);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(u"Rubrik"_s, m_title);
+    fields->addRow(u"Grupp1"_s, m_group1);
+    fields->addRow(u"Grupp2"_s, m_group2);
+    fields->addRow(u"Port-"_s, m_portions);
+    fields->addRow(u"Extra1"_s, m_extra1);
+    fields->addRow(u"Extra2"_s, m_extra2);
+
+    QPushButton* save = button(this, u"Spara i egna recept"_s, u"ButtonSpara"_s);
+    QPushButton* save2 = button(this, u"Spara i allmänna recept"_s, u"ButtonSpara2"_s);
+    QPushButton* remove = button(this, u"Ta bort detta recept"_s, u"ButtonTaBort"_s);
+    QPushButton* print = button(this, u"Skriv ut"_s, u"ButtonSkriv"_s);
+    QPushButton* clear = button(this, u"Radera arbetsgång"_s, u"ButtonClear"_s);
+    // The recipe print is not built yet.
+    print->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {save, save2, remove, print, clear})
+        buttons->addWidget(b);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(new QLabel(u"Arbetsgång:"_s, this));
+    layout->addWidget(m_method, 1);
+    layout->addLayout(buttons);
+
+    // Every edit goes into the program's fields at once, so that a refresh
+    // after a load never loses what the user typed.
+    for (QLineEdit* e : {m_title, m_group1, m_group2, m_portions, m_extra1, m_extra2})
+        connect(e, &QLineEdit::textEdited, this, &RecipeWindow::takeForm);
+    connect(m_method, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_showing)
+            takeForm();
+    });
+    connect(save, &QPushButton::clicked, this, &RecipeWindow::saveOwn);
+    connect(save2, &QPushButton::clicked, this, &RecipeWindow::saveGeneral);
+    connect(remove, &QPushButton::clicked, this, &RecipeWindow::deleteRecipe);
+    connect(clear, &QPushButton::clicked, this, [this] {
+        m_method->clear();
+        m_program.recipeState().form.method.clear();
+    });
+}
+
+void RecipeWindow::showForm()
+{
+    const RecipeForm f = m_program.recipeState().form;
+    m_showing = true;
+    m_title->setText(f.title);
+    m_group1->setText(f.group1);
+    m_group2->setText(f.group2);
+    m_portions->setText(f.portions);
+    m_extra1->setText(f.extra1);
+    m_extra2->setText(f.extra2);
+    m_method->setPlainText(f.method);
+    m_showing = false;
+    if (!f.title.isEmpty())
+        setWindowTitle(f.title);
+}
+
+void RecipeWindow::takeForm()
+{
+    RecipeForm& f = m_program.recipeState().form;
+    f.title = m_title->text();
+    f.group1 = m_group1->text();
+    f.group2 = m_group2->text();
+    f.portions = m_portions->text();
+    f.extra1 = m_extra1->text();
+    f.extra2 = m_extra2->text();
+    f.method = m_method->toPlainText();
+}
+
+bool RecipeWindow::saveOwn()
+{
+    takeForm();
+    return RecipeEditing::saveRecipe(m_program, RecipeEditing::Register::Own);
+}
+
+bool RecipeWindow::saveGeneral()
+{
+    takeForm();
+    return RecipeEditing::saveRecipe(m_program, RecipeEditing::Register::General);
+}
+
+bool RecipeWindow::deleteRecipe()
+{
+    takeForm();
+    const bool removed = RecipeEditing::deleteRecipe(m_program);
+    // Once the user has confirmed, the title is emptied whether or not the
+    // recipe was found, and the window closes.
+    if (!m_program.recipeState().form.title.isEmpty())
+        return false;
+    showForm();
+    setWindowTitle(u"Recept"_s);
+    close();
+    return removed;
+}
+
+void RecipeWindow::showEvent(QShowEvent* event)
+{
+    showForm();
+    QWidget::showEvent(event);
+}

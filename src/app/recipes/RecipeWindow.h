@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+
+class Program;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// "Recept": the fields of a recipe besides its ingredient rows, which are the
+// current meal of the main window. Loading a recipe fills the fields; the
+// buttons store the meal as a recipe in either register or delete the recipe
+// last loaded. The fields live in the program's recipe state, so loading a
+// recipe while the window is hidden is shown the next time it opens.
+class RecipeWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RecipeWindow(Program& program, QWidget* parent = nullptr);
+
+    QLineEdit* titleEdit() const { return m_title; }
+    QLineEdit* group1Edit() const { return m_group1; }
+    QLineEdit* group2Edit() const { return m_group2; }
+    QLineEdit* portionsEdit() const { return m_portions; }
+    QLineEdit* extra1Edit() const { return m_extra1; }
+    QLineEdit* extra2Edit() const { return m_extra2; }
+    QPlainTextEdit* methodEdit() const { return m_method; }
+
+    // The program's recipe fields into the controls, and back.
+    void showForm();
+    void takeForm();
+
+    // "Spara i egna recept", "Spara i allmänna recept", "Ta bort detta recept".
+    bool saveOwn();
+    bool saveGeneral();
+    bool deleteRecipe();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Program& m_program;
+    QLineEdit* m_title;
+    QLineEdit* m_group1;
+    QLineEdit* m_group2;
+    QLineEdit* m_portions;
+    QLineEdit* m_extra1;
+    QLineEdit* m_extra2;
+    QPlainTextEdit* m_method;
+    bool m_showing = false;
+};

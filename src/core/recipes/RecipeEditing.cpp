@@ -1,0 +1,287 @@
+#include "recipes/RecipeEditing.h"
+
+#include "catalogue/CatalogueLoader.h"
+#include "program/Dialogs.h"
+#include "program/Program.h"
+#include "recipes/Kodgram.h"
+#include "recipes/RecipeTable.h"
+#include "registration/Registration.h"
+#include "tables/TableLayout.h"
+#include "tables/TableStore.h"
+#include "text/LenientNumber.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace RecipeEditing
+{
+namespace
+{
+
+// Whole grams as stored: rounded half away from zero, no decimals.
+QString wholeNumber(float value)
+{
+    return QString::number(static_cast<qint64>(std::llround(double(value))));
+}
+
+// Why the current meal cannot be stored as a recipe; empty when it can.
+QString ingredientProblem(const Registration& reg)
+{
+    bool any = false;
+    for (int row = Registration::FirstRow; row <= Registration::LastRow; ++row) {
+        const MealRow& r = reg.current(row);
+        if (!r.inUse())
+            continue;
+        any = true;
+        // "!" ends a code and ";" ends an entry: such a text row could not be read back.
+        const QString code = r.code.toString();
+        if (code.contains(u'!') || code.contains(u';') || r.unit.toString().contains(u';'))
+            return u"Raden \"%1\" innehåller ! eller ; och kan inte sparas i ett recept."_s.arg(code);
+    }
+    if (!any)
+        return u"Måltiden är tom: ett recept måste ha minst en rad."_s;
+    return {};
+}
+
+// Why a title cannot be stored; empty when it can.
+QString titleProblem(const QString& title)
+{
+    if (title.trimmed().isEmpty())
+        return u"Du måste ange en rubrik"_s;
+    if (title.size() > MaxTitleLength)
+        return u"Rubriken får vara högst %1 tecken lång."_s.arg(MaxTitleLength);
+    // The food list carries the code of an item between braces after its name.
+    if (title.contains(u'{') || title.contains(u'}'))
+        return u"Rubriken får inte innehålla { eller }."_s;
+    return {};
+}
+
+} // namespace
+
+QString encodeIngredients(const Registration& reg)
+{
+    QList<KodgramEntry> entries;
+    for (int row = Registration::FirstRow; row <= Registration::LastRow; ++row) {
+        const MealRow& r = reg.current(row);
+        if (!r.inUse())
+            continue;
+        entries.append(
+            {r.code.toString(), wholeNumber(r.grams), wholeNumber(r.unitWeight), r.unit.toString()});
+    }
+    return Kodgram::format(entries);
+}
+
+void reloadRecipeSections(Program& program)
+{
+    CatalogueLoader::loadRecipes(program.tables(), program.catalogue());
+    emit program.catalogueChanged();
+}
+
+bool saveRecipe(Program& program, Register target)
+{
+    Dialogs& dialogs = program.dialogs();
+    const RecipeForm& form = program.recipeState().form;
+    const bool general = target == Register::General;
+
+    if (const QString problem = titleProblem(form.title); !problem.isEmpty()) {
+        dialogs.message(problem);
+        return false;
+    }
+    if (general &&
+        dialogs.askYesNoCancel(u"Säkert du vill spara i ALLMÄNNA RECEPTREGISTRET?"_s) != Dialogs::Answer::Yes)
+        return false;
+    if (const QString problem = ingredientProblem(program.registration()); !problem.isEmpty()) {
+        dialogs.message(problem);
+        return false;
+    }
+    // The portions field holds a whole number of portions, at least one;
+    // empty means one portion.
+    std::optional<int> portions;
+    if (!form.portions.trimmed().isEmpty()) {
+        bool ok = false;
+        const int n = form.portions.trimmed().toInt(&ok);
+        if (!ok || n < 1) {
+            dialogs.message(
+                u"Antal portioner måste vara ett helt tal, minst 1 (\"%1\" går inte)."_s.arg(form.portions));
+            return false;
+        }
+        portions = n;
+    }
+
+    TableStore& store = program.tables();
+    const QString table = QString::fromUtf16(general ? RecipeTable::General : RecipeTable::Own);
+    const bool exists = RecipeTable::find(store, table, form.title).has_value();
+    if (exists) {
+        if (dialogs.askYesNo(u"Recept med detta namn finns redan, vill du ersätta det?"_s) !=
+            Dialogs::Answer::Yes)
+            return false;
+    } else if (RecipeTable::count(store, table) >= FoodCatalogue::RecipeCapacity) {
+        dialogs.message(
+            u"Receptregistret är fullt: det rymmer högst %1 recept."_s.arg(FoodCatalogue::RecipeCapacity));
+        return false;
+    }
+
+    RecipeRecord rec;
+    rec.title = form.title;
+    rec.group1 = form.group1.left(30);
+    rec.group2 = form.group2.left(30);
+    rec.kodgram = encodeIngredients(program.registration());
+    rec.description = form.method;
+    rec.portions = portions;
+    if (!general) {
+        rec.reserv1 = form.extra1.left(250);
+        rec.reserv2 = form.extra2.left(50);
+    }
+    // One statement writes the whole record: a refused write leaves the table as it was.
+    const bool written =
+        exists ? RecipeTable::update(store, table, rec, general) : RecipeTable::insert(store, table, rec);
+    if (!written) {
+        dialogs.message(u"Receptet kunde inte sparas: %1"_s.arg(store.database().lastError().text()));
+        return false;
+    }
+    reloadRecipeSections(program);
+    dialogs.message(general ? form.title + u" upplagd i allmänna receptregistret."_s
+                            : form.title + u" upplagt i egna receptregistret"_s);
+    return true;
+}
+
+bool deleteRecipe(Program& program)
+{
+    Dialogs& dialogs = program.dialogs();
+    RecipeState& state = program.recipeState();
+    const QString title = state.form.title;
+    if (dialogs.askYesNo(u"Säkert att du vill radera "_s + title) != Dialogs::Answer::Yes)
+        return false;
+    const QString table =
+        QString::fromUtf16(state.sourceRegister == u"egna"_s ? RecipeTable::Own : RecipeTable::General);
+    const bool removed = RecipeTable::remove(program.tables(), table, title);
+    if (!removed)
+        dialogs.message(u"Cannot find "_s + title);
+    state.form.method.clear();
+    state.form.title.clear();
+    reloadRecipeSections(program);
+    return removed;
+}
+
+bool divideMeal(Program& program)
+{
+    Dialogs& dialogs = program.dialogs();
+    const std::optional<QString> answer =
+        dialogs.input(u"Dela ner ett recept till 1 port"_s,
+                      u"Ange hur många portioner receptet är beräknat för: "_s, u"4"_s, false);
+    if (!answer)
+        return false;
+    if (dialogs.askYesNo(u"Alla vikter i den pågående måltiden kommer nu att divideras med "_s + *answer +
+                         u" ?"_s) == Dialogs::Answer::No)
+        return false;
+    const double n = ParseLenientNumber(*answer);
+    if (n < 0.01) {
+        dialogs.message(u"Fel antal portioner"_s);
+        return false;
+    }
+    Registration& reg = program.registration();
+    reg.takeUndoCopy();
+    for (int row = Registration::FirstRow; row <= Registration::LastRow; ++row) {
+        if (reg.current(row).inUse())
+            reg.editCurrent(row).grams = float(double(reg.current(row).grams) / n);
+    }
+    reg.modified = true;
+    program.recalculateAll();
+    return true;
+}
+
+bool storeMealAsFood(Program& program)
+{
+    Dialogs& dialogs = program.dialogs();
+    if (dialogs.askYesNoCancel(u"Vill du lägga upp denna måltid som artikel i livsmedelsregistret?"_s) !=
+        Dialogs::Answer::Yes)
+        return false;
+    const std::optional<QString> name =
+        dialogs.input(QString(), u"Skriv namnet på den nya artikeln: "_s, {}, false);
+    if (!name)
+        return false;
+    const std::vector<TableLayout::Field>& fields =
+        TableLayout::foodFields(TableLayout::FoodTableKind::National);
+    const int nameLength = fields[TableLayout::Livsmedel].length;
+    if (name->trimmed().isEmpty() || name->trimmed().compare(u"RESERV"_s, Qt::CaseInsensitive) == 0 ||
+        name->contains(u'{') || name->contains(u'}') || (nameLength > 0 && name->size() > nameLength)) {
+        dialogs.message(
+            u"Artikeln behöver ett namn på högst %1 tecken, utan { och }, som inte är RESERV."_s.arg(
+                nameLength));
+        return false;
+    }
+
+    const Registration& reg = program.registration();
+    double rawWeight = 0;
+    for (int row = Registration::FirstRow; row <= Registration::LastRow; ++row)
+        if (reg.current(row).inUse())
+            rawWeight += double(reg.current(row).grams);
+    const std::optional<QString> finished =
+        dialogs.input(u"Alla artiklar läggs upp per 100 gram"_s, u"Ange vad det färdiga receptet väger"_s,
+                      QString::number(static_cast<qint64>(std::llround(rawWeight))), false);
+    if (!finished)
+        return false;
+    const double finishedGrams = ParseLenientNumber(*finished);
+    const double w = finishedGrams / 100.0;
+    if (w < 0.001) {
+        dialogs.message(u"Felaktig vikt"_s);
+        return false;
+    }
+
+    TableStore& store = program.tables();
+    QSqlDatabase db = store.database();
+    // Own foods are created only in reserved records, the first one in code order.
+    QSqlQuery find(db);
+    find.setForwardOnly(true);
+    if (!find.exec(u"SELECT rowid, \"Livsmedel\" FROM \"egna\" ORDER BY \"Kod\""_s)) {
+        dialogs.message(u"Tabellen egna kan inte läsas: %1"_s.arg(find.lastError().text()));
+        return false;
+    }
+    QVariant rowid;
+    while (find.next()) {
+        const QString current = find.value(1).toString().trimmed();
+        if (current.isEmpty() || current.toUpper() == u"RESERV"_s) {
+            rowid = find.value(0);
+            break;
+        }
+    }
+    find.finish();
+    if (!rowid.isValid()) {
+        dialogs.message(u"Det finns ingen ledig RESERV-post i egna livsmedel, så artikeln lades inte upp."_s);
+        return false;
+    }
+
+    const MealTotals::Values& sum = program.totals().mealSum[reg.currentDay][reg.currentMeal];
+    QString sql = u"UPDATE \"egna\" SET %1 = ?, %2 = ?, %3 = ?"_s.arg(
+        TableLayout::quoted(fields[TableLayout::Livsmedel].name),
+        TableLayout::quoted(fields[TableLayout::Portionsstorlek].name),
+        TableLayout::quoted(fields[TableLayout::Enhet].name));
+    for (int i = TableLayout::FirstNutrient; i <= TableLayout::LastNutrient; ++i)
+        sql += u", %1 = ?"_s.arg(TableLayout::quoted(fields[std::size_t(i)].name));
+    sql += u" WHERE rowid = ?"_s;
+    QSqlQuery update(db);
+    update.prepare(sql);
+    update.addBindValue(*name);
+    update.addBindValue(finishedGrams);
+    update.addBindValue(u"port"_s);
+    for (int i = 0; i < Nutrient::Count; ++i)
+        update.addBindValue(double(sum[std::size_t(i)]) / w);
+    update.addBindValue(rowid);
+    if (!update.exec()) {
+        dialogs.message(u"Artikeln kunde inte sparas: %1"_s.arg(update.lastError().text()));
+        return false;
+    }
+    // The own-food section is read again, so the new food is listed and can
+    // be added at once: its code is the record's key, which never changes.
+    CatalogueLoader::loadOwn(store, program.catalogue());
+    emit program.catalogueChanged();
+    dialogs.message(u"\""_s + *name + u"\"  är upplagt och kan användas direkt."_s);
+    return true;
+}
+
+} // namespace RecipeEditing

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+class Program;
+class Registration;
+
+// Writing recipes from the current meal, deleting them, dividing a meal down
+// to one portion and storing a meal as an own food. The recipe window's fields
+// (`RecipeState::form`) carry everything but the ingredient rows.
+namespace RecipeEditing
+{
+
+enum class Register { Own, General };
+
+// The longest title a recipe can have: the food list shows and finds a recipe
+// by its first 80 characters, so a longer title could be stored but never loaded.
+inline constexpr int MaxTitleLength = 80;
+
+// The current meal's rows in use as a stored ingredient list, in row order,
+// grams and grams per unit rounded to whole numbers, ended by the terminator.
+QString encodeIngredients(const Registration& registration);
+
+// Stores the current meal with the recipe window's fields in `recept` (own)
+// or `recept2` (general), replacing a recipe of the same title on the user's
+// Yes. The recipe sections are rebuilt, so the recipe is listable at once.
+bool saveRecipe(Program& program, Register target);
+
+// Deletes the recipe titled as in the recipe window from the register the last
+// recipe was loaded from (the general one before any load). The title and
+// method are emptied in any case once the user has confirmed.
+bool deleteRecipe(Program& program);
+
+// "Dividera ner ett recept": every used row's grams divided by the number of
+// portions the user gives.
+bool divideMeal(Program& program);
+
+// "Lägg upp recept i artikelregistret": the current meal as a new food in the
+// first reserved record of `egna`, nutrients per 100 g of the finished weight.
+bool storeMealAsFood(Program& program);
+
+// Rebuilds the two recipe sections of the catalogue and tells the food list.
+void reloadRecipeSections(Program& program);
+
+} // namespace RecipeEditing
