@@ -2,6 +2,7 @@
 
 #include "catalogue/FoodSearchPanel.h"
 #include "catalogue/NutrientSelectionWindow.h"
+#include "diabetes/DiabetesWindows.h"
 #include "files/FileCommands.h"
 #include "lists/RecentFilesView.h"
 #include "norms/NormTableWindow.h"
@@ -127,6 +128,8 @@ MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent),
 
     // Saving, opening and deleting registrations, day names and statistics.
     m_fileCommands = new FileCommands(*this);
+    // Carbohydrate counting, hourly factors, the day curve, glucose and insulin.
+    new DiabetesWindows(*this);
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const QString& caption)
@@ -263,6 +266,7 @@ QWidget* MainWindow::buildToolButtons()
         {u"ButtonNv100g"_s, u"Näring per 100g"_s},
         {u"ButtonSalt"_s, u"Salt"_s},
         {u"ButtonGram"_s, u"Näring per livsmedel"_s},
+        {u"ButtonInsulin"_s, u"Insulin"_s},
     };
     for (const auto& [name, caption] : buttons) {
         auto* b = new QPushButton(caption, column);

@@ -150,6 +150,13 @@ void Program::clearRegistration()
 {
     currentFile.clear();
     m_registration->clearAll();
+    // A new client starts without the last one's glucose and insulin rows,
+    // carbohydrate ratios and factors: a dose is only ever computed from
+    // what was typed for this registration.
+    RegistrationFileState& file = registrationFile();
+    file.clearRegistrationTexts();
+    file.carbRatio.fill(QString());
+    file.carbFactor.fill(QString());
     if (!m_startUpInProgress) {
         m_recipeState.form = RecipeForm();
         m_registration->resetDayNames();
