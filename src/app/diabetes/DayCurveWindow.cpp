@@ -99,10 +99,12 @@ DayCurveWindow::DayCurveWindow(DiabetesTools& tools, Dialogs& dialogs, QWidget* 
     m_food = new QAreaSeries(m_foodUpper);
     m_food->setName(u"Mat"_s);
     m_food->setColor(QColor(0x20, 0x60, 0xc0));
+    m_food->setPen(Qt::NoPen);
     m_insulinUpper = new QLineSeries(m_chart);
     m_insulin = new QAreaSeries(m_insulinUpper);
     m_insulin->setName(u"Insulin"_s);
     m_insulin->setColor(QColor(0xc0, 0x30, 0x30));
+    m_insulin->setPen(Qt::NoPen);
     m_glucose = new QLineSeries(m_chart);
     m_glucose->setName(u"Blodsocker"_s);
     m_glucose->setColor(QColor(0x20, 0x80, 0x20));
@@ -117,7 +119,9 @@ DayCurveWindow::DayCurveWindow(DiabetesTools& tools, Dialogs& dialogs, QWidget* 
     }
     m_view = new QChartView(m_chart, this);
     m_view->setObjectName(u"Chart1"_s);
-    m_view->setRenderHint(QPainter::Antialiasing);
+    // The bars are upright rectangles: smoothing their edges gains nothing
+    // and costs most of a redraw.
+    m_view->setRenderHint(QPainter::Antialiasing, false);
     m_view->setMinimumSize(560, 360);
     middle->addWidget(m_view, 1);
 
