@@ -43,6 +43,10 @@ CarbCountingWindow::CarbCountingWindow(DiabetesTools& tools, QWidget* parent)
         m_grid->item(r, 0)->setText(m_tools.mealName(r + 1));
     }
     m_grid->setColumnWidth(0, 110);
+    // All ten rows in view, without scrolling.
+    m_grid->verticalHeader()->setDefaultSectionSize(22);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setFixedHeight(m_grid->horizontalHeader()->sizeHint().height() + MealDoses::Rows * 22 + 4);
     layout->addWidget(m_grid);
 
     auto* note = new QLabel(u"Om kolhydratkvoten är 1:10 skriver du 10 i kolumnen \n"
@@ -67,8 +71,6 @@ CarbCountingWindow::CarbCountingWindow(DiabetesTools& tools, QWidget* parent)
     series->setLabelsVisible(false);
     chart->addSeries(series);
     m_labels = new QBarCategoryAxis(chart);
-    // The first meal at the top.
-    m_labels->setReverse(true);
     chart->addAxis(m_labels, Qt::AlignLeft);
     series->attachAxis(m_labels);
     auto* values = new QValueAxis(chart);
@@ -77,13 +79,14 @@ CarbCountingWindow::CarbCountingWindow(DiabetesTools& tools, QWidget* parent)
     series->attachAxis(values);
     m_chart = new QChartView(chart, this);
     m_chart->setObjectName(u"Chart1"_s);
-    m_chart->setMinimumHeight(260);
+    // Ten labelled bars need the height, or the axis shortens their labels.
+    m_chart->setMinimumHeight(340);
     m_chart->hide();
     layout->addWidget(m_chart, 1);
 
     connect(m_grid, &QTableWidget::itemChanged, this, &CarbCountingWindow::cellEdited);
     connect(&m_tools, &DiabetesTools::dosesChanged, this, &CarbCountingWindow::refresh);
-    resize(460, 620);
+    resize(480, 760);
     refresh();
 }
 
@@ -98,6 +101,7 @@ void CarbCountingWindow::refresh()
 {
     const MealDoses::Table& t = m_tools.doses();
     m_filling = true;
+    // The axis counts from the bottom; the first meal is drawn at the top.
     QStringList labels;
     double highest = 0;
     for (int r = 0; r < MealDoses::Rows; ++r) {
@@ -105,9 +109,10 @@ void CarbCountingWindow::refresh()
         TypedCell::show(m_grid->item(r, 1), row.carbText);
         TypedCell::show(m_grid->item(r, RatioColumn), m_tools.ratio(r + 1));
         TypedCell::show(m_grid->item(r, 3), row.doseText);
-        labels << row.barLabel;
-        if (m_bars->at(r) != row.dose)
-            m_bars->replace(r, row.dose);
+        const int bar = MealDoses::Rows - 1 - r;
+        labels.prepend(row.barLabel);
+        if (m_bars->at(bar) != row.dose)
+            m_bars->replace(bar, row.dose);
         highest = std::max(highest, row.dose);
     }
     m_filling = false;

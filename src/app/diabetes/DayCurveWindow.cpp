@@ -107,7 +107,7 @@ DayCurveWindow::DayCurveWindow(DiabetesTools& tools, Dialogs& dialogs, QWidget* 
     m_insulin->setPen(Qt::NoPen);
     m_glucose = new QLineSeries(m_chart);
     m_glucose->setName(u"Blodsocker"_s);
-    m_glucose->setColor(QColor(0x20, 0x80, 0x20));
+    m_glucose->setPen(QPen(QColor(0x20, 0x80, 0x20), 2));
     m_glucose->setPointsVisible(true);
     m_glucose->setMarkerSize(8);
     for (QAbstractSeries* s :
