@@ -100,7 +100,7 @@ struct BenchProgram {
     QStringList registrationLines(int days, int rows, int seed)
     {
         Registration& reg = program->registration();
-        reg.clearAll();
+        reg.startFresh();
         for (int i = 0; i < rows; ++i) {
             const int slot = i / (days * Registration::Meals) + 1;
             const int d = (i / Registration::Meals) % days;
@@ -114,7 +114,7 @@ struct BenchProgram {
             if (i % 3 == 0)
                 r.timeText.set(u"12:30"_s);
         }
-        return DietFormat::write(reg, program->fileState, u"2026-01-05"_s);
+        return DietFormat::write(reg, program->registrationFile(), u"2026-01-05"_s);
     }
 };
 
@@ -150,7 +150,7 @@ void benchStatistics1000Files()
     for (int f = 0; f < 1000; ++f)
         TextFile::writeLines(dir.filePath(u"reg%1.diet"_s.arg(f, 4, 10, QChar(u'0'))),
                              b.registrationLines(7, 175, f));
-    b.program->registration().clearAll();
+    b.program->registration().startFresh();
     StatisticsOptions o;
     o.kind = StatisticsOptions::Detail;
     o.selected.fill(true);

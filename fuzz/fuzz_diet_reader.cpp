@@ -13,15 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static Registration* reg = new Registration();
     static MealTotals* totals = new MealTotals();
-    static RegistrationFileState* state = new RegistrationFileState();
-    // Only the rows the last input filled are emptied: clearing the whole
-    // registration would cost more than reading a file.
-    for (int d = 0; d < Registration::Days; ++d)
-        for (int m = 0; m < Registration::Meals; ++m)
-            for (int r = 0, end = reg->usedEnd(d, m); r < end; ++r)
-                if (reg->at(d, m, r).inUse())
-                    reg->edit(d, m, r) = MealRow();
-    state->clearRegistrationTexts();
+    // Only the rows the last input wrote are emptied.
+    reg->startFresh();
+    RegistrationFileState* state = &reg->file;
     FuzzFoodSource source;
     const QStringList lines = DietFormat::decodeLines(
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));

@@ -1,9 +1,10 @@
 #include "StatisticsCommand.h"
+#include "files/FileCommands.h"
+#include "program/LoadingWindow.h"
+#include "program/MainWindow.h"
 #include "program/Program.h"
 #include "program/ProgramFolder.h"
 #include "program/QtDialogs.h"
-#include "program/MainWindow.h"
-#include "program/LoadingWindow.h"
 #include "text/OemText.h"
 #include "text/TextFile.h"
 
@@ -62,5 +63,7 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         return program.shutDown() ? 0 : 1;
     }
+    // A registration the last run could not save (a crash, a power cut).
+    mainWindow.fileCommands()->offerRecovery();
     return QApplication::exec();
 }

@@ -1,7 +1,7 @@
 #include "../core/FilesFixture.h"
 
-#include "files/FileCommands.h"
 #include "files/DayNamesDialog.h"
+#include "files/FileCommands.h"
 #include "files/StatisticsWindow.h"
 #include "program/MainWindow.h"
 #include "text/TextFile.h"
@@ -72,9 +72,10 @@ private slots:
         QCOMPARE(m_dialogs->fileRequests.last().title, u"Open registration"_s);
         QCOMPARE(m_program->registration().at(0, 0, 1).name.toString(), u"Mjölk"_s);
         // The title begins with the registration title: the file and the date it was saved.
-        QVERIFY(m_window->windowTitle().startsWith(m_program->fileState.registrationTitle + u"   "_s));
+        QVERIFY(
+            m_window->windowTitle().startsWith(m_program->registrationFile().registrationTitle + u"   "_s));
         QVERIFY(m_window->windowTitle().endsWith(u" kcal/Frukost"_s));
-        QVERIFY(m_program->fileState.registrationTitle.startsWith(name + u"   "_s));
+        QVERIFY(m_program->registrationFile().registrationTitle.startsWith(name + u"   "_s));
     }
 
     void dayNamesWindow()
@@ -90,7 +91,7 @@ private slots:
         QTest::mouseClick(w->findChild<QPushButton*>(u"Button1"_s), Qt::LeftButton);
         QCOMPARE(m_dialogs->messages, QStringList{u"Nya dagsnamn klara"_s});
         QCOMPARE(m_program->registration().dayNames[1], u"Tisdag"_s);
-        QVERIFY(m_program->fileState.dayNamesConfirmed);
+        QVERIFY(m_program->dayNamesConfirmed);
         QVERIFY(w->isVisible());
     }
 

@@ -449,8 +449,7 @@ private slots:
         s.program->mealEditor().selectDay(0);
         QCOMPARE(tools.glucoseRows()[0].value, u"6,2"_s);
 
-        s.program->fileState.handedOverFileName = s.path(u"diabetes.diet"_s);
-        QVERIFY(s.files->save());
+        QVERIFY(s.files->save(s.path(u"diabetes.diet"_s)));
 
         // A new registration starts with nothing of the last one.
         QVERIFY(s.program->newCalculation());
@@ -462,8 +461,7 @@ private slots:
         QVERIFY(tools.curve().insulin.empty());
         QVERIFY(tools.curve().glucose.empty());
 
-        s.program->fileState.handedOverFileName = s.path(u"diabetes.diet"_s);
-        QVERIFY(s.files->open());
+        QVERIFY(s.files->open(s.path(u"diabetes.diet"_s)));
         QCOMPARE(tools.glucoseRows()[0].time, u"7:30"_s);
         QCOMPARE(tools.glucoseRows()[1].value, u"8 mmol:l"_s);
         QCOMPARE(tools.glucoseRows()[2].value, u"7.5"_s);
@@ -495,8 +493,7 @@ private slots:
         lines << u"*glukos/0/7:30/"_s << u"*kolhydratkvotmaltid/1/0/"_s << u"*kolhydratkvotmaltid/99/5/"_s
               << u"*kolhkvot/1/-3/"_s;
         s.folder.write(u"many.diet"_s, lines.join(u"\r\n"_s).toLatin1() + "\r\n");
-        s.program->fileState.handedOverFileName = s.path(u"many.diet"_s);
-        QVERIFY(s.files->open());
+        QVERIFY(s.files->open(s.path(u"many.diet"_s)));
         QCOMPARE(tools.glucoseRows()[19].time, u"19:00"_s);
         tools.setShowGlucose(true);
         tools.setSuggestInsulin(true);

@@ -169,8 +169,10 @@ private slots:
         QCOMPARE(reg().current(1).grams, 40.0f);
         QCOMPARE(reg().current(1).units[0].name.toString(), u"skiva"_s);
         QCOMPARE(reg().currentColumn, 3);
-        // No undo copy, no modified flag, no recalculation: the grams commit does that.
-        QVERIFY(!reg().modified);
+        // The row is in the registration: it is marked modified at once, so
+        // it is never lost without the save question, even when the user
+        // accepts the default grams without typing.
+        QVERIFY(reg().modified);
         QVERIFY(!m_program->addTypedCode(u"abc"_s));
         QVERIFY(!m_program->addTypedCode(u"egna12"_s)); // the national table only
         QCOMPARE(reg().rowsInUse(0, 0), 1);

@@ -87,11 +87,10 @@ private slots:
         put(reg, 0, 0, 9, u"1_2"_s, 35, u"skiva"_s, 12.6f);
         put(reg, 2, 5, 3, u"dab100"_s, 75, u"burk"_s, 150);
         put(reg, 20, 8, 199, u"E1"_s, 250, u"port"_s, 250);
-        s.program->fileState.carbRatio[3] = u"12"_s;
-        s.program->fileState.carbFactor[24] = u"1,5"_s;
+        s.program->registrationFile().carbRatio[3] = u"12"_s;
+        s.program->registrationFile().carbFactor[24] = u"1,5"_s;
         reg.modified = true;
-        s.program->fileState.handedOverFileName = s.path(u"vecka.diet"_s);
-        QVERIFY(s.files->save());
+        QVERIFY(s.files->save(s.path(u"vecka.diet"_s)));
         QVERIFY(!reg.modified);
 
         const QStringList lines = fileLines(s.path(u"vecka.diet"_s));
@@ -108,9 +107,8 @@ private slots:
             ends += QRegularExpression(u"^\\*\\d+/\\d+$"_s).match(l).hasMatch() ? 1 : 0;
         QCOMPARE(ends, 189);
 
-        s.program->fileState.carbRatio[3].clear();
-        s.program->fileState.handedOverFileName = s.path(u"vecka.diet"_s);
-        QVERIFY(s.files->open());
+        s.program->registrationFile().carbRatio[3].clear();
+        QVERIFY(s.files->open(s.path(u"vecka.diet"_s)));
         QCOMPARE(reg.at(0, 0, 1).code.toString(), u"1_1"_s);
         QCOMPARE(reg.at(0, 0, 1).name.toString(), u"Mjölk"_s);
         QCOMPARE(reg.at(0, 0, 1).timeText.toString(), u"07:30"_s);
@@ -129,17 +127,15 @@ private slots:
         QCOMPARE(reg.at(2, 5, 1).unit.toString(), u"burk"_s);
         QCOMPARE(reg.at(2, 5, 1).unitWeight, 150.0f);
         QCOMPARE(reg.at(20, 8, 1).code.toString(), u"E1"_s);
-        QCOMPARE(s.program->fileState.carbRatio[3], u"12"_s);
-        QCOMPARE(s.program->fileState.carbFactor[24], u"1,5"_s);
+        QCOMPARE(s.program->registrationFile().carbRatio[3], u"12"_s);
+        QCOMPARE(s.program->registrationFile().carbFactor[24], u"1,5"_s);
         QVERIFY(!reg.modified);
-        QVERIFY(s.program->fileState.handedOverFileName.isEmpty());
-        QVERIFY(s.program->fileState.windowTitle.startsWith(s.path(u"vecka.diet"_s) + u"   "_s));
-        QVERIFY(s.program->fileState.windowTitle.contains(u"  /"_s + lines.at(1)));
+        QVERIFY(s.program->registrationFile().windowTitle.startsWith(s.path(u"vecka.diet"_s) + u"   "_s));
+        QVERIFY(s.program->registrationFile().windowTitle.contains(u"  /"_s + lines.at(1)));
         QVERIFY(s.program->totals().mealSum[0][0][0] > 0);
 
         // Read and saved again, the file is the same line for line (the date aside).
-        s.program->fileState.handedOverFileName = s.path(u"igen.diet"_s);
-        QVERIFY(s.files->save());
+        QVERIFY(s.files->save(s.path(u"igen.diet"_s)));
         QCOMPARE(fileLines(s.path(u"igen.diet"_s)).mid(2), lines.mid(2));
     }
 
@@ -148,13 +144,11 @@ private slots:
         Session s;
         s.reg().wholeDay = true;
         put(s.reg(), 1, 0, 1, u"1_2"_s, 60);
-        s.program->fileState.handedOverFileName = s.path(u"h.diet"_s);
-        QVERIFY(s.files->save());
+        QVERIFY(s.files->save(s.path(u"h.diet"_s)));
         QCOMPARE(fileLines(s.path(u"h.diet"_s)).at(2), u"heldagsberakning"_s);
         s.reg().wholeDay = false;
         s.program->instSettings().splitIntoMeals = true;
-        s.program->fileState.handedOverFileName = s.path(u"h.diet"_s);
-        QVERIFY(s.files->open());
+        QVERIFY(s.files->open(s.path(u"h.diet"_s)));
         QVERIFY(s.reg().wholeDay);
         QVERIFY(!s.program->instSettings().splitIntoMeals);
     }
@@ -162,13 +156,12 @@ private slots:
     void glucoseRowsOfDayThree()
     {
         Session s;
-        auto& g = s.program->fileState.glucose[3];
+        auto& g = s.program->registrationFile().glucose[3];
         g[0] = {u"07:00"_s, u"5.1"_s};
         g[1] = {u"09:00"_s, u"7.9"_s};
         g[4] = {u"12:00"_s, u"6.2"_s};
-        s.program->fileState.insulin[0][0] = {u"07:05"_s, u"4"_s};
-        s.program->fileState.handedOverFileName = s.path(u"g.diet"_s);
-        QVERIFY(s.files->save());
+        s.program->registrationFile().insulin[0][0] = {u"07:05"_s, u"4"_s};
+        QVERIFY(s.files->save(s.path(u"g.diet"_s)));
         const QStringList lines = fileLines(s.path(u"g.diet"_s));
         QStringList glucose;
         for (const QString& l : lines)
@@ -178,15 +171,14 @@ private slots:
                                        u"*glukos/3/12:00/6.2/"_s}));
         QVERIFY(lines.contains(u"*insulin/0/07:05/4/"_s));
 
-        s.program->fileState.glucose[3].fill({});
-        s.program->fileState.handedOverFileName = s.path(u"g.diet"_s);
-        QVERIFY(s.files->open());
-        const auto& back = s.program->fileState.glucose[3];
+        s.program->registrationFile().glucose[3].fill({});
+        QVERIFY(s.files->open(s.path(u"g.diet"_s)));
+        const auto& back = s.program->registrationFile().glucose[3];
         QCOMPARE(back[0].time, u"07:00"_s);
         QCOMPARE(back[1].value, u"7.9"_s);
         QCOMPARE(back[2].time, u"12:00"_s);
         QVERIFY(back[4].time.isEmpty());
-        QCOMPARE(s.program->fileState.insulin[0][0].value, u"4"_s);
+        QCOMPARE(s.program->registrationFile().insulin[0][0].value, u"4"_s);
     }
 
     // How one row's code and amount line are decoded.
@@ -232,12 +224,15 @@ private slots:
         QFETCH(QString, wantCode);
         Session s;
         s.folder.write(u"x.diet"_s, dietFile({code, amount}));
-        s.program->fileState.handedOverFileName = s.path(u"x.diet"_s);
-        QVERIFY(s.files->open());
+        QVERIFY(s.files->open(s.path(u"x.diet"_s)));
         const MealRow& row = s.reg().at(0, 0, 1);
         if (wantCode.isEmpty()) {
             QVERIFY(!row.inUse());
-            QVERIFY(s.dialogs.messages.isEmpty());
+            // A row left out is counted and named, never dropped silently.
+            if (code != u"0"_s) {
+                QCOMPARE(s.dialogs.messages.size(), 1);
+                QVERIFY(s.dialogs.messages[0].contains(code));
+            }
             return;
         }
         QCOMPARE(row.code.toString(), wantCode);
@@ -260,12 +255,11 @@ private slots:
         const QStringList tail{u"1_1"_s, u"1.0/0@"_s, u"1_1"_s,  u"1.0/0@"_s,
                                u"1_1"_s, u"1.0/0@"_s, u"*21/0"_s};
         s.folder.write(u"big.diet"_s, dietFile(meal, tail));
-        s.program->fileState.handedOverFileName = s.path(u"big.diet"_s);
-        QVERIFY(s.files->open());
+        QVERIFY(s.files->open(s.path(u"big.diet"_s)));
         QCOMPARE(s.reg().rowsInUse(0, 0), 199);
         QVERIFY(s.reg().at(0, 0, 199).inUse());
         QCOMPARE(s.dialogs.messages.size(), 1);
-        QVERIFY(s.dialogs.messages.first().startsWith(u"54 rader"_s));
+        QVERIFY(s.dialogs.messages.first().contains(u"54 rader fick inte plats"_s));
     }
 
     void malformedCurrentLayout_data()
@@ -281,9 +275,10 @@ private slots:
         QFETCH(QByteArray, bytes);
         Session s;
         s.folder.write(u"bad.diet"_s, bytes);
-        s.program->fileState.handedOverFileName = s.path(u"bad.diet"_s);
-        QVERIFY(!s.files->open());
-        QCOMPARE(s.dialogs.messages, QStringList{u"Kan ej öppna beräkningen"_s});
+        QVERIFY(!s.files->open(s.path(u"bad.diet"_s)));
+        // The message names the file.
+        QCOMPARE(s.dialogs.messages, QStringList{u"Kan ej öppna beräkningen\n"_s +
+                                                 QDir::toNativeSeparators(s.path(u"bad.diet"_s))});
     }
 
     // The older layout: slot 0 filled, empty table fields read as 0, unknown
@@ -296,14 +291,13 @@ private slots:
         // The first line is "0": read as the older layout.
         s.folder.write(u"old2.diet"_s, olderFile({{u"0"_s, u"0"_s}}));
         QByteArray slotZero = olderFile({{u"0"_s, u"0"_s}});
-        s.program->fileState.handedOverFileName = s.path(u"old.diet"_s);
-        QVERIFY(s.files->open());
+        QVERIFY(s.files->open(s.path(u"old.diet"_s)));
         QCOMPARE(s.reg().at(0, 0, 1).code.toString(), u"1_4"_s);
         QCOMPARE(s.reg().at(0, 0, 1).grams, 150.0f);
         QCOMPARE(s.reg().at(0, 0, 1).nutrients[0], 0.0f); // empty field: 0 here, not missing
         QCOMPARE(s.reg().at(0, 0, 1).unit.toString(), u"glas"_s);
         QCOMPARE(s.dialogs.messages, QStringList{u"dag=1 maltid=1 rad=3 Livsmedel med nr 7_7 finns ej."_s});
-        QCOMPARE(s.program->fileState.windowTitle,
+        QCOMPARE(s.program->registrationFile().windowTitle,
                  s.path(u"old.diet"_s) + u"   "_s + s.program->norm.caption);
     }
 
@@ -318,14 +312,11 @@ private slots:
             rows << std::pair{u"0"_s, u"0"_s};
         rows << std::pair{u"1_2"_s, u"45"_s}; // day 0, meal 1, slot 0
         s.folder.write(u"old.diet"_s, olderFile(rows));
-        s.program->fileState.handedOverFileName = s.path(u"old.diet"_s);
-        QVERIFY(s.files->open());
+        QVERIFY(s.files->open(s.path(u"old.diet"_s)));
         QCOMPARE(s.reg().at(0, 1, 0).code.toString(), u"1_2"_s);
         QVERIFY(!s.reg().at(0, 1, 1).inUse());
-        s.program->fileState.handedOverFileName = s.path(u"ny.diet"_s);
-        QVERIFY(s.files->save());
-        s.program->fileState.handedOverFileName = s.path(u"ny.diet"_s);
-        QVERIFY(s.files->open());
+        QVERIFY(s.files->save(s.path(u"ny.diet"_s)));
+        QVERIFY(s.files->open(s.path(u"ny.diet"_s)));
         QCOMPARE(s.reg().at(0, 1, 1).code.toString(), u"1_2"_s);
         QCOMPARE(s.reg().at(0, 1, 1).grams, 45.0f);
     }
@@ -334,9 +325,9 @@ private slots:
     {
         Session s;
         s.folder.write(u"old.diet"_s, olderFile({{u"0"_s, u"0"_s}, {u"1_1"_s, u"10"_s}}, 100));
-        s.program->fileState.handedOverFileName = s.path(u"old.diet"_s);
-        s.files->open();
-        QCOMPARE(s.dialogs.messages, QStringList{u"Kan ej öppna beräkningen"_s});
+        s.files->open(s.path(u"old.diet"_s));
+        QCOMPARE(s.dialogs.messages, QStringList{u"Kan ej öppna beräkningen\n"_s +
+                                                 QDir::toNativeSeparators(s.path(u"old.diet"_s))});
         QCOMPARE(s.reg().at(0, 0, 1).code.toString(), u"1_1"_s); // what was read stays
     }
 
@@ -346,17 +337,18 @@ private slots:
         Session s;
         Program& p = *s.program;
         put(s.reg(), 0, 0, 1, u"1_1"_s, 100, u"glas"_s, 200);
-        p.fileState.infoLines = {u"Patient A"_s, u"vecka 2"_s};
+        p.registrationFile().infoLines = {u"Patient A"_s, u"vecka 2"_s};
         p.norm.kind = u"aktivnorm"_s;
         p.norm.caption = u"Aktivitetsnorm 9000 kJ"_s;
         p.norm.active.fill(1.5f);
         p.norm.active[0] = 2180.0f;
-        p.fileState.tools.takeLines(u".akt"_s, {u"40"_s, u"70"_s, u"1"_s});
+        p.toolSideFiles().takeLines(u".akt"_s, {u"40"_s, u"70"_s, u"1"_s}, p.registrationFile().toolLines);
         p.registration().dayNames[2] = u"Tisdag"_s;
-        p.fileState.handedOverFileName = s.path(u"a.diet"_s);
-        QVERIFY(s.files->save());
+        QVERIFY(s.files->save(s.path(u"a.diet"_s)));
         QCOMPARE(fileLines(s.path(u"a.txt"_s)), (QStringList{u"Patient A"_s, u"vecka 2"_s}));
-        QVERIFY(!QFile::exists(s.path(u"a.dnamn"_s))); // day names not confirmed
+        // Day names of its own are saved with a registration even before the
+        // user confirmed day names in this run.
+        QCOMPARE(fileLines(s.path(u"a.dnamn"_s)).value(2), u"Tisdag"_s);
         const QStringList norm = fileLines(s.path(u"a.norm"_s));
         QCOMPARE(norm.size(), 84);
         QCOMPARE(norm.mid(0, 10), QStringList(10, u"reserv"_s));
@@ -373,8 +365,7 @@ private slots:
         form.fill(p.registration());
         form.setCell(1, 3, u"Onsdag"_s);
         form.confirm(p);
-        p.fileState.handedOverFileName = s.path(u"a.diet"_s);
-        QVERIFY(s.files->save());
+        QVERIFY(s.files->save(s.path(u"a.diet"_s)));
         const QStringList names = fileLines(s.path(u"a.dnamn"_s));
         QCOMPARE(names.size(), 21);
         QCOMPARE(names.at(2), u"Onsdag"_s);
@@ -383,17 +374,17 @@ private slots:
         p.norm.kind.clear();
         p.norm.caption.clear();
         p.norm.active.fill(100);
-        p.fileState.tools.clearKeptLines();
-        p.fileState.handedOverFileName = s.path(u"a.diet"_s);
-        QVERIFY(s.files->open());
-        QCOMPARE(p.fileState.infoLines, (QStringList{u"Patient A"_s, u"vecka 2"_s}));
+        p.registrationFile().toolLines.clear();
+        QVERIFY(s.files->open(s.path(u"a.diet"_s)));
+        QCOMPARE(p.registrationFile().infoLines, (QStringList{u"Patient A"_s, u"vecka 2"_s}));
         QCOMPARE(p.registration().dayNames[2], u"Onsdag"_s);
         QCOMPARE(p.norm.kind, u"aktivnorm"_s);
         QCOMPARE(p.norm.caption, u"Aktivitetsnorm 9000 kJ"_s);
         QCOMPARE(p.norm.baseName, u"Aktivitetsnorm 9000 kJ"_s);
         QCOMPARE(p.norm.active[0], 2180.0f);
         QCOMPARE(p.norm.baseValues[71], 1.5f);
-        QCOMPARE(p.fileState.tools.linesFor(u".akt"_s), (QStringList{u"40"_s, u"70"_s, u"1"_s}));
+        QCOMPARE(p.toolSideFiles().linesFor(u".akt"_s, p.registrationFile().toolLines),
+                 (QStringList{u"40"_s, u"70"_s, u"1"_s}));
     }
 
     // Each tool's file goes through the tool's own pair of functions once it
@@ -421,7 +412,7 @@ private slots:
         Program& p = *s.program;
         QStringList got;
         int afterOpen = 0;
-        ToolSideFiles::Tool* tool = p.fileState.tools.byExtension(ext);
+        ToolSideFiles::Tool* tool = p.toolSideFiles().byExtension(ext);
         QVERIFY(tool);
         QCOMPARE(tool->saveError, saveError);
         tool->write = [] { return QStringList{u"Man"_s, u"42"_s}; };
@@ -431,11 +422,9 @@ private slots:
         };
         tool->afterOpen = [&] { ++afterOpen; };
         p.norm.kind = kind;
-        p.fileState.handedOverFileName = s.path(u"t.diet"_s);
-        QVERIFY(s.files->save());
+        QVERIFY(s.files->save(s.path(u"t.diet"_s)));
         QCOMPARE(fileLines(s.path(u"t"_s + ext)), (QStringList{u"Man"_s, u"42"_s}));
-        p.fileState.handedOverFileName = s.path(u"t.diet"_s);
-        QVERIFY(s.files->open());
+        QVERIFY(s.files->open(s.path(u"t.diet"_s)));
         QCOMPARE(got, (QStringList{u"Man"_s, u"42"_s}));
         // ".kropp" is read with the norm; the others after it.
         QCOMPARE(afterOpen, ext == u".kropp"_s ? 0 : 1);
@@ -464,12 +453,10 @@ private slots:
         Program& p = *s.program;
         put(s.reg(), 0, 0, 1, u"1_1"_s, 100);
         p.norm.kind = kind;
-        p.fileState.handedOverFileName = s.path(u"t.diet"_s);
-        QVERIFY(s.files->save());
-        p.fileState.tools.byExtension(ext)->read = [](const QStringList&) { return false; };
+        QVERIFY(s.files->save(s.path(u"t.diet"_s)));
+        p.toolSideFiles().byExtension(ext)->read = [](const QStringList&) { return false; };
         s.dialogs.clear();
-        p.fileState.handedOverFileName = s.path(u"t.diet"_s);
-        s.files->open();
+        s.files->open(s.path(u"t.diet"_s));
         QCOMPARE(s.reg().at(0, 0, 1).inUse(), rowsRead);
         if (message.isEmpty())
             QVERIFY(s.dialogs.messages.isEmpty());
@@ -486,30 +473,31 @@ private slots:
         p.norm.kind = u"kgkroppsviktnorm"_s;
         p.norm.caption = u"Per kg"_s;
         p.norm.active.fill(7.0f);
-        p.fileState.handedOverFileName = s.path(u"k.diet"_s);
-        QVERIFY(s.files->save());
+        QVERIFY(s.files->save(s.path(u"k.diet"_s)));
         QVERIFY(QFile::exists(s.path(u"k.kropp"_s)));
         p.norm.active.fill(100.0f);
-        p.fileState.tools.byExtension(u".kropp"_s)->read = [](const QStringList&) { return false; };
-        p.fileState.handedOverFileName = s.path(u"k.diet"_s);
-        QVERIFY(s.files->open());
+        p.toolSideFiles().byExtension(u".kropp"_s)->read = [](const QStringList&) { return false; };
+        QVERIFY(s.files->open(s.path(u"k.diet"_s)));
         QCOMPARE(p.norm.caption, u"Per kg"_s);
         QCOMPARE(p.norm.active[0], 100.0f);
         QVERIFY(s.dialogs.messages.isEmpty());
     }
 
-    // An empty information text leaves an existing ".txt" in place, and it
-    // comes back with the registration.
-    void emptyInfoKeepsOldText()
+    // A registration saved with an empty information text over a name that
+    // has a ".txt" of another registration (or of the text the user just
+    // emptied) does not take that text back when opened; nor does it take
+    // day names that are not its own.
+    void staleSideFilesDoNotReturn()
     {
         Session s;
         s.folder.write(u"b.txt"_s, "gammal text\r\n");
-        s.program->fileState.handedOverFileName = s.path(u"b.diet"_s);
-        QVERIFY(s.files->save());
-        QCOMPARE(fileLines(s.path(u"b.txt"_s)), QStringList{u"gammal text"_s});
-        s.program->fileState.handedOverFileName = s.path(u"b.diet"_s);
-        QVERIFY(s.files->open());
-        QCOMPARE(s.program->fileState.infoLines, QStringList{u"gammal text"_s});
+        s.folder.write(u"b.dnamn"_s, "Annas dag\r\n");
+        QVERIFY(s.files->save(s.path(u"b.diet"_s)));
+        QVERIFY(!QFile::exists(s.path(u"b.txt"_s)));
+        QVERIFY(!QFile::exists(s.path(u"b.dnamn"_s)));
+        QVERIFY(s.files->open(s.path(u"b.diet"_s)));
+        QVERIFY(s.program->registrationFile().infoLines.isEmpty());
+        QCOMPARE(s.program->registration().dayNames[0], u"Dag 1"_s);
     }
 
     // The dialogs: titles, filter, folder; the name gets ".diet"; a
@@ -530,7 +518,7 @@ private slots:
         QCOMPARE(s.dialogs.fileRequests[0].folder, s.path(u"reg"_s));
         QVERIFY(QFile::exists(s.path(u"kalle.diet"_s)));
         QCOMPARE(used(), QStringList{s.path(u"kalle.diet"_s)});
-        QCOMPARE(s.program->fileState.windowTitle,
+        QCOMPARE(s.program->registrationFile().windowTitle,
                  s.path(u"kalle.diet"_s) + u"   "_s + s.program->norm.caption);
 
         // Cancelled: nothing written, nothing used.
@@ -599,21 +587,22 @@ private slots:
         for (int r = 1; r <= 199; ++r)
             put(s.reg(), 0, 0, r, u"1_1"_s, 100, u"glas"_s, 200, u"07:30"_s);
         s.reg().modified = true;
-        s.program->fileState.handedOverFileName = s.path(u"v.diet"_s);
         rlimit old{};
         getrlimit(RLIMIT_FSIZE, &old);
         rlimit small = old;
         small.rlim_cur = 2048;
         const auto previous = std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &small);
-        const bool saved = s.files->save();
+        const bool saved = s.files->save(s.path(u"v.diet"_s));
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, previous);
         QVERIFY(!saved);
-        QVERIFY(s.dialogs.messages.contains(u"Kan ej spara beräkningen"_s));
+        QCOMPARE(s.dialogs.messages.size(), 1);
+        QVERIFY(s.dialogs.messages[0].startsWith(u"Kan ej spara beräkningen\n"_s +
+                                                 QDir::toNativeSeparators(s.path(u"v.diet"_s))));
         QCOMPARE(fileLines(s.path(u"v.diet"_s)), (QStringList{u"199"_s, u"gammal"_s}));
         QVERIFY(s.reg().modified);
-        QVERIFY(s.program->fileState.windowTitle.isEmpty());
+        QVERIFY(s.program->registrationFile().windowTitle.isEmpty());
     }
 #endif
 
@@ -647,7 +636,6 @@ private slots:
         QCOMPARE(reg.at(3, 2, 1).name.toString(), u"Smör"_s); // rows 5 and 6 closed up
         QCOMPARE(reg.at(3, 2, 2).code.toString(), u"1_2"_s);
         QVERIFY(reg.modified);
-        QVERIFY(s.program->fileState.handedOverFileName.isEmpty());
         QVERIFY(s.dialogs.fileRequests.isEmpty());
     }
 
@@ -682,9 +670,9 @@ private slots:
             form.setCell(1, n, QString());
         form.setCell(1, 3, u"Tre"_s);
         form.setCell(1, 5, u"Fem"_s);
-        QVERIFY(!s.program->fileState.dayNamesConfirmed);
+        QVERIFY(!s.program->dayNamesConfirmed);
         form.confirm(*s.program);
-        QVERIFY(s.program->fileState.dayNamesConfirmed);
+        QVERIFY(s.program->dayNamesConfirmed);
         QCOMPARE(s.dialogs.messages, QStringList{u"Nya dagsnamn klara"_s});
         const auto& names = s.reg().dayNames;
         QCOMPARE(names[0], u"Dag 1"_s);
@@ -701,10 +689,8 @@ private slots:
         Session s;
         put(s.reg(), 0, 0, 1, u"*Obs: allergi"_s, 0);
         put(s.reg(), 0, 0, 2, u"1_1"_s, 100);
-        s.program->fileState.handedOverFileName = s.path(u"s.diet"_s);
-        QVERIFY(s.files->save());
-        s.program->fileState.handedOverFileName = s.path(u"s.diet"_s);
-        QVERIFY(s.files->open());
+        QVERIFY(s.files->save(s.path(u"s.diet"_s)));
+        QVERIFY(s.files->open(s.path(u"s.diet"_s)));
         QVERIFY(s.reg().at(0, 0, 1).isTextRow());
         QCOMPARE(s.reg().at(0, 0, 2).code.toString(), u"1_1"_s);
         QVERIFY(!s.reg().at(0, 1, 1).inUse());

@@ -27,7 +27,10 @@ private slots:
     void defaultsWithoutOptionalFiles()
     {
         TestFolder folder;
-        for (const QString& f : {u"country.txt"_s, u"initdir.txt"_s, u"losenord.txt"_s, u"velkora.ini"_s})
+        // Without "velkora.cfg" too: the password and the table word stay
+        // "KORVBAN", never empty (an empty input must not unlock a table).
+        for (const QString& f :
+             {u"country.txt"_s, u"initdir.txt"_s, u"losenord.txt"_s, u"velkora.ini"_s, u"velkora.cfg"_s})
             folder.remove(f);
         ScriptedDialogs dialogs;
         Program program(folder.path(), dialogs);

@@ -97,7 +97,7 @@ private slots:
             QCOMPARE(actual.at(i), want.at(i));
         QCOMPARE(actual.size(), want.size());
         // The program holds the last file afterwards.
-        QVERIFY(s.program->currentFile.endsWith(u"b.diet"_s));
+        QVERIFY(s.program->registrationFile().fileName.endsWith(u"b.diet"_s));
     }
 
     void sourceItems()

@@ -1,11 +1,12 @@
 #include "files/FileCommands.h"
 
 #include "catalogue/FoodSearchPanel.h"
-#include "files/RegistrationFiles.h"
 #include "files/DayNamesDialog.h"
+#include "files/RecoveryCopy.h"
+#include "files/RegistrationFiles.h"
 #include "files/StatisticsWindow.h"
-#include "program/Program.h"
 #include "program/MainWindow.h"
+#include "program/Program.h"
 #include "registration/MealPanel.h"
 
 #include <QAction>
@@ -16,15 +17,25 @@ using namespace Qt::StringLiterals;
 
 FileCommands::FileCommands(MainWindow& form)
     : QObject(&form), m_form(form), m_program(form.program()),
-      m_files(std::make_unique<RegistrationFiles>(form.program()))
+      m_files(std::make_unique<RegistrationFiles>(form.program())),
+      m_recovery(std::make_unique<RecoveryCopy>(form.program(), *m_files))
 {
     setObjectName(u"FileCommands"_s);
+    // Every recalculation follows a change; the copy follows it within
+    // seconds, and a saved or emptied registration removes it.
+    m_recoveryTimer.setSingleShot(true);
+    m_recoveryTimer.setInterval(RecoveryDelayMs);
+    connect(&m_recoveryTimer, &QTimer::timeout, this, [this] { m_recovery->update(); });
+    connect(&m_program, &Program::titleRefresh, this, [this] {
+        if (!m_recoveryTimer.isActive())
+            m_recoveryTimer.start();
+    });
     m_dayNames = new DayNamesDialog(m_program, &form);
     m_statistics = new StatisticsWindow(m_program, *m_files, &form);
 
     // An entry of the recent-file list opens without a dialog.
     m_program.registrationHooks.openRecentFile = [this](const QString& name) { m_files->openByName(name); };
-    m_files->onTitlesChanged = [this] { m_form.setWindowTitle(m_program.fileState.windowTitle); };
+    m_files->onTitlesChanged = [this] { m_form.setWindowTitle(m_program.registrationFile().windowTitle); };
     m_files->onHideRecentList = [this] {
         for (const char16_t* name : {u"ListBoxTidigareFiler", u"ButtonClose"}) {
             if (QWidget* w = m_form.findChild<QWidget*>(QString::fromUtf16(name)))
@@ -46,7 +57,17 @@ FileCommands::FileCommands(MainWindow& form)
         connect(b, &QPushButton::clicked, this, &FileCommands::replaceAll);
 }
 
-FileCommands::~FileCommands() = default;
+FileCommands::~FileCommands()
+{
+    // The window closes only after the save question was answered: what
+    // was not saved then was given up on purpose.
+    m_recovery->remove();
+}
+
+void FileCommands::offerRecovery()
+{
+    m_recovery->offerRestore();
+}
 
 void FileCommands::replaceAll()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <memory>
 
 class Program;
@@ -8,6 +9,7 @@ class RegistrationFiles;
 class MainWindow;
 class DayNamesDialog;
 class StatisticsWindow;
+class RecoveryCopy;
 
 // The main window's commands for registration files: "Spara Beräkning",
 // "Hämta beräkning", "Namnge dagar", "Radera beräkningar", "Utskrift till
@@ -23,12 +25,20 @@ public:
     DayNamesDialog* dayNamesWindow() const { return m_dayNames; }
     StatisticsWindow* statisticsWindow() const { return m_statistics; }
 
+    // At start: offers to restore a registration the last run left unsaved.
+    void offerRecovery();
+    // The copy of the modified registration is written this long after a
+    // change at the latest.
+    static constexpr int RecoveryDelayMs = 2000;
+
 private:
     void replaceAll();
 
     MainWindow& m_form;
     Program& m_program;
     std::unique_ptr<RegistrationFiles> m_files;
+    std::unique_ptr<RecoveryCopy> m_recovery;
+    QTimer m_recoveryTimer;
     DayNamesDialog* m_dayNames;
     StatisticsWindow* m_statistics;
 };

@@ -57,14 +57,18 @@ StatisticsWindow::StatisticsWindow(Program& program, RegistrationFiles& files, Q
     for (int c = 1; c < m_folders->columnCount(); ++c)
         m_directoryList->hideColumn(c);
     m_directoryList->header()->hide();
-    m_directoryList->setCurrentIndex(m_folders->index(m_files.registrationFolder()));
-    connect(m_directoryList, &QTreeView::clicked, this,
+    // The folder highlighted is the folder the run goes over, whether the
+    // user clicked it, reached it by keyboard or left the registration
+    // folder highlighted at the start.
+    connect(m_directoryList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { chooseFolder(m_folders->filePath(index)); });
     layout->addWidget(m_directoryList, 1, 0);
 
     m_fileList = new QListWidget(this);
     m_fileList->setObjectName(u"ListBox1"_s);
     layout->addWidget(m_fileList, 1, 1);
+    m_directoryList->setCurrentIndex(m_folders->index(m_files.registrationFolder()));
+    chooseFolder(m_files.registrationFolder());
 
     auto* group = new QGroupBox(u"Typ av statistik"_s, this);
     group->setObjectName(u"rgrupp2"_s);
@@ -134,6 +138,10 @@ int StatisticsWindow::kind() const
 void StatisticsWindow::createFile()
 {
     Dialogs& dialogs = m_program.dialogs();
+    if (m_folder.isEmpty() || m_fileList->count() == 0) {
+        dialogs.message(u"Välj först mappen med de sparade beräkningarna (.diet) i listan till vänster."_s);
+        return;
+    }
     StatisticsOptions options;
     options.kind = kind();
     options.selected = m_program.selection().indexFlags();
@@ -141,8 +149,6 @@ void StatisticsWindow::createFile()
     StatisticsRun::askQuestions(m_program, options);
     dialogs.message(
         u"När programmet slutat jobba finns statistiken i filen statistik.skv i samma mapp som registreringarna"_s);
-    if (m_folder.isEmpty())
-        return;
     QStringList files;
     for (int i = 0; i < m_fileList->count(); ++i)
         files << m_fileList->item(i)->text();

@@ -56,7 +56,9 @@ QString QtDialogs::saveFileName(const FileRequest& r)
     QString start = r.folder;
     if (!r.fileName.isEmpty())
         start = r.folder.isEmpty() ? r.fileName : r.folder + u'/' + r.fileName;
-    return QFileDialog::getSaveFileName(m_parent, r.title, start, r.filter);
+    return QFileDialog::getSaveFileName(m_parent, r.title, start, r.filter, nullptr,
+                                        r.confirmOverwrite ? QFileDialog::Options()
+                                                           : QFileDialog::DontConfirmOverwrite);
 }
 
 QString QtDialogs::folderName(const QString& title, const QString& folder)

@@ -150,8 +150,11 @@ void NutrientSelectionForm::confirm(const QString& registrationFolder)
 bool NutrientSelectionForm::saveAs(const QString& registrationFolder)
 {
     const QString chosen = m_dialogs.saveFileName(
-        {u"Spara valda näringsämnen"_s, SelectionFilter, registrationFolder, QString()});
+        {u"Spara valda näringsämnen"_s, SelectionFilter, registrationFolder, QString(), false});
     if (chosen.isEmpty())
+        return false;
+    // The question is about the file written, with its extension.
+    if (!m_dialogs.askReplaceExisting(withSelectionExtension(chosen)))
         return false;
     if (!saveSelection(withSelectionExtension(chosen)))
         m_dialogs.message(

@@ -35,7 +35,7 @@ void DayNamesForm::fill(const Registration& registration)
 
 void DayNamesForm::confirm(Program& program)
 {
-    program.fileState.dayNamesConfirmed = true;
+    program.dayNamesConfirmed = true;
     Registration& reg = program.registration();
     for (int n = 1; n < Rows; ++n) {
         const QString& text = m_cells[std::size_t(n)][1];

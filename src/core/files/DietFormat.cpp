@@ -72,8 +72,9 @@ AmountParts splitAmount(const QString& line)
     return p;
 }
 
-// One row of the current layout into `row`; false leaves the slot empty.
-bool decodeRow(QString code, const QString& amount, DietFoodSource& source, MealRow& row)
+// One row of the current layout into `row`; false leaves the slot empty and
+// says why in `result`.
+bool decodeRow(QString code, const QString& amount, DietFoodSource& source, MealRow& row, ReadResult& result)
 {
     if (const QString translated = source.articleCode(code); !translated.isEmpty())
         code = translated;
@@ -81,6 +82,14 @@ bool decodeRow(QString code, const QString& amount, DietFoodSource& source, Meal
     if (code == u"0"_s)
         return false;
     if (code.contains(u':')) {
+        // A text row that begins with "*" or a blank was written with one
+        // blank in front (see write()).
+        if (code.startsWith(u' '))
+            code.remove(0, 1);
+        if (code.size() > decltype(row.code)::Capacity) {
+            ++result.overlongTextRows;
+            return false;
+        }
         row = MealRow();
         row.code.set(code);
         row.name.set(code);
@@ -92,8 +101,10 @@ bool decodeRow(QString code, const QString& amount, DietFoodSource& source, Meal
         return true;
     }
     const std::optional<FoundFood> found = source.find(currentOrder(), code);
-    if (!found)
+    if (!found) {
+        result.missingCodes.append(code);
         return false;
+    }
     const FoodRecord& f = found->record;
     row = MealRow();
     row.code.set(f.code);
@@ -223,7 +234,7 @@ ReadResult readCurrent(const QStringList& lines, Registration& reg, Registration
             continue;
         }
         MealRow row;
-        if (decodeRow(line, amount, source, row))
+        if (decodeRow(line, amount, source, row, result))
             reg.edit(d, m, r) = row;
     }
     result.status = ReadResult::Status::Ok;
@@ -311,8 +322,10 @@ QStringList write(const Registration& reg, const RegistrationFileState& state, c
                 QString code = row.code.toString();
                 // A line starting with "*" ends a meal when read back, so a
                 // text row typed with a leading "*" is kept apart from it
-                // by a blank; the rest of the text stays as typed.
-                if (code.startsWith(u'*'))
+                // by a blank, which reading removes again; a text row that
+                // begins with a blank gets one too, so that it reads back
+                // exactly as typed.
+                if (row.isTextRow() && (code.startsWith(u'*') || code.startsWith(u' ')))
                     code.prepend(u' ');
                 out << code << amountLine(row);
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/RegistrationFileState.h"
+#include "registration/MealRow.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,10 @@ struct ReadResult {
     int droppedRows = 0;
     // The older layout's messages for codes that no table has, one per code.
     QStringList unknownCodes;
+    // Rows of the current layout left out because no table has their code
+    // (one entry per row), or because a text row was longer than a row holds.
+    QStringList missingCodes;
+    int overlongTextRows = 0;
 };
 
 // Reads a registration file's lines into an emptied registration and the

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "files/ToolSideFiles.h"
-#include "registration/Registration.h"
-
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -14,10 +12,13 @@ struct DayCurveRow {
     QString value;
 };
 
-// What a registration file carries besides the rows, held by the program so
-// that a file read and saved again keeps every line, whether or not the
-// windows that edit these texts have been opened.
+// What one client's registration carries besides its rows: the texts saved
+// in the registration file and its side files, and the name and titles it
+// is shown and saved under. It is part of the registration and is replaced
+// as a whole by a fresh value when another registration starts, so nothing
+// of one person can reach the next person's file.
 struct RegistrationFileState {
+    static constexpr int Days = 21;
     static constexpr int CurveRows = 20;      // glucose and insulin rows per day
     static constexpr int CarbRatioRows = 11;  // meal dose grid: title row, nine meals, whole day
     static constexpr int CarbFactorRows = 25; // factor grid: title row, hours 0-23
@@ -25,37 +26,26 @@ struct RegistrationFileState {
 
     using DayCurve = std::array<DayCurveRow, CurveRows>;
 
-    // The registration's information text ("Info om denna beräkning").
-    QStringList infoLines;
-    // Glucose and insulin rows of every day.
-    std::array<DayCurve, Registration::Days> glucose;
-    std::array<DayCurve, Registration::Days> insulin;
-    // Column 2 of the meal dose grid and column 1 of the carbohydrate factor
-    // grid, by grid row (row 0 is the title row and never written).
-    std::array<QString, CarbRatioRows> carbRatio;
-    std::array<QString, CarbFactorRows> carbFactor;
-
-    // Set once the user confirmed the day names; never cleared during a run.
-    // Only then does saving write the day-names file.
-    bool dayNamesConfirmed = false;
-    // A file name given to the next save or open in place of the dialog
-    // (the recent-file list, "Byt alla").
-    QString handedOverFileName;
+    // The file the registration was opened from or last saved to; empty for
+    // a new one.
+    QString fileName;
     // The main window title and the registration title that the window
     // title begins with.
     QString windowTitle;
     QString registrationTitle;
 
-    // The norm tools' side files.
-    ToolSideFiles tools;
+    // The registration's information text ("Info om denna beräkning").
+    QStringList infoLines;
+    // Glucose and insulin rows of every day.
+    std::array<DayCurve, Days> glucose;
+    std::array<DayCurve, Days> insulin;
+    // Column 2 of the meal dose grid and column 1 of the carbohydrate factor
+    // grid, by grid row (row 0 is the title row and never written).
+    std::array<QString, CarbRatioRows> carbRatio;
+    std::array<QString, CarbFactorRows> carbFactor;
 
-    // Empties the texts that belong to one registration.
-    void clearRegistrationTexts()
-    {
-        infoLines.clear();
-        for (DayCurve& d : glucose)
-            d.fill(DayCurveRow{});
-        for (DayCurve& d : insulin)
-            d.fill(DayCurveRow{});
-    }
+    // The lines of the norm tools' side files read with this registration
+    // for tools that have not taken them over, by extension (".akt"). Kept
+    // so that a file opened and saved again loses nothing.
+    QHash<QString, QStringList> toolLines;
 };

@@ -3,15 +3,18 @@
 #include "norms/NormChoice.h"
 
 #include "files/DietFoodSource.h"
+#include "files/MealListsFromRegistration.h"
 #include "files/SideFiles.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
 #include "recipes/MealAdding.h"
+#include "registration/MealEditor.h"
 #include "text/TextFile.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -39,7 +42,7 @@ const QStringList& deletedExtensions()
 
 RegistrationFiles::RegistrationFiles(Program& program) : m_program(program)
 {
-    m_program.onSaveRegistration = [this] { return save(); };
+    m_program.onSaveRegistration = [this] { return saveToOwnFile(); };
 }
 
 RegistrationFiles::~RegistrationFiles()
@@ -64,65 +67,96 @@ QString RegistrationFiles::registrationFolder() const
     return absoluteName(m_program.settings().initialFolder);
 }
 
-bool RegistrationFiles::save()
+bool RegistrationFiles::save(const QString& handedOver)
 {
     Dialogs& dialogs = m_program.dialogs();
-    RegistrationFileState& state = m_program.fileState;
-    QString chosen = state.handedOverFileName;
-    if (chosen.isEmpty()) {
-        chosen =
-            dialogs.saveFileName({u"Save registration"_s, dietFilter(), registrationFolder(), QString()});
+    Registration& reg = m_program.registration();
+    RegistrationFileState& state = reg.file;
+    QString chosen = handedOver;
+    const bool fromDialog = chosen.isEmpty();
+    if (fromDialog) {
+        chosen = dialogs.saveFileName(
+            {u"Save registration"_s, dietFilter(), registrationFolder(), QString(), false});
         if (chosen.isEmpty())
             return false;
     }
     const QString name = SideFiles::withExtension(absoluteName(chosen), u".diet"_s);
+    // The question is about the file actually written, ".diet" added; saving
+    // a registration again over its own file asks nothing.
+    if (fromDialog && name != state.fileName && !dialogs.askReplaceExisting(name))
+        return false;
+
+    // The rows first: the side files belong to them and are written only
+    // when the rows were, so the set on disk always belongs together.
+    QString error;
+    if (!TextFile::writeLines(name, DietFormat::write(reg, state, today()), &error)) {
+        dialogs.message(u"Kan ej spara beräkningen\n%1\n%2"_s.arg(QDir::toNativeSeparators(name), error));
+        return false;
+    }
+    state.windowTitle = name + u"   "_s + m_program.norm.caption;
+    state.registrationTitle = name;
+    state.fileName = name;
+    reg.modified = false;
     m_program.userLists().recentFiles.noteSaved(name);
+    if (onTitlesChanged)
+        onTitlesChanged();
+    writeSideFiles(name);
+    return true;
+}
 
-    // An empty information text writes nothing, so an existing ".txt" of
-    // that name stays.
+void RegistrationFiles::writeSideFiles(const QString& name)
+{
+    Dialogs& dialogs = m_program.dialogs();
+    const Registration& reg = m_program.registration();
+    const RegistrationFileState& state = reg.file;
+
+    // An information text of another registration once saved under this
+    // name must not be read into this one later.
+    const QString txt = SideFiles::withExtension(name, u".txt"_s);
     if (!state.infoLines.isEmpty()) {
-        const QString txt = SideFiles::withExtension(name, u".txt"_s);
-        if (!TextFile::writeLines(txt, state.infoLines)) {
+        if (!TextFile::writeLines(txt, state.infoLines))
             dialogs.message(u"Kan ej spara filen %1"_s.arg(QDir::toNativeSeparators(txt)));
-            return false;
-        }
+    } else if (QFile::exists(txt)) {
+        QFile::remove(txt);
     }
 
-    Registration& reg = m_program.registration();
-    const bool saved = TextFile::writeLines(name, DietFormat::write(reg, state, today()));
-    if (saved) {
-        state.windowTitle = name + u"   "_s + m_program.norm.caption;
-        state.registrationTitle = name;
-        m_program.currentFile = name;
-        reg.modified = false;
-        if (onTitlesChanged)
-            onTitlesChanged();
-    } else {
-        dialogs.message(u"Kan ej spara beräkningen"_s);
+    // Day names are written once the user has confirmed day names, and
+    // always when this registration has names of its own (read from its
+    // file), so that saving it again keeps them.
+    const QString dnamn = SideFiles::withExtension(name, u".dnamn"_s);
+    if (m_program.dayNamesConfirmed || !reg.hasStandardDayNames()) {
+        if (!TextFile::writeLines(dnamn, SideFiles::writeDayNames(reg.dayNames)))
+            dialogs.message(u"Kan ej spara dagsnamnen."_s);
+    } else if (QFile::exists(dnamn)) {
+        QFile::remove(dnamn);
     }
-
-    // The side files are written in their own guarded steps, also when the
-    // rows could not be.
-    if (state.dayNamesConfirmed && !TextFile::writeLines(SideFiles::withExtension(name, u".dnamn"_s),
-                                                         SideFiles::writeDayNames(reg.dayNames)))
-        dialogs.message(u"Kan ej spara dagsnamnen."_s);
 
     const SideFiles::NormFile norm{m_program.norm.kind, m_program.norm.caption, m_program.norm.active};
     if (!TextFile::writeLines(SideFiles::withExtension(name, u".norm"_s), SideFiles::writeNorm(norm)))
         dialogs.message(u"Kan ej spara aktuell norm"_s);
 
-    if (const ToolSideFiles::Tool* tool = state.tools.byNormKind(m_program.norm.kind)) {
+    ToolSideFiles& tools = m_program.toolSideFiles();
+    if (const ToolSideFiles::Tool* tool = tools.byNormKind(m_program.norm.kind)) {
         if (!TextFile::writeLines(SideFiles::withExtension(name, tool->extension),
-                                  state.tools.linesFor(tool->extension)))
+                                  tools.linesFor(tool->extension, state.toolLines)))
             dialogs.message(tool->saveError);
     }
-    return saved;
+}
+
+bool RegistrationFiles::saveToOwnFile()
+{
+    // The save question of a new registration or an opening: the
+    // registration goes to the file it came from, never to a file the user
+    // is about to open. A registration of "Byt alla" has no file of its own.
+    const QString own = m_program.registration().file.fileName;
+    if (own.isEmpty() || QFileInfo(own).fileName() == replaceAllFileName())
+        return save();
+    return save(own);
 }
 
 bool RegistrationFiles::openByName(const QString& fileName)
 {
-    m_program.fileState.handedOverFileName = fileName;
-    return open();
+    return open(fileName);
 }
 
 bool RegistrationFiles::readNormFile(const QString& fileName)
@@ -145,7 +179,8 @@ bool RegistrationFiles::readNormFile(const QString& fileName)
         if (QFile::exists(kropp)) {
             const std::optional<QStringList> k = TextFile::readLines(kropp);
             // A failing ".kropp" leaves the norm values unread.
-            if (!k || !m_program.fileState.tools.takeLines(u".kropp"_s, *k))
+            if (!k ||
+                !m_program.toolSideFiles().takeLines(u".kropp"_s, *k, m_program.registrationFile().toolLines))
                 return true;
         }
     }
@@ -158,7 +193,8 @@ bool RegistrationFiles::readNormFile(const QString& fileName)
 
 bool RegistrationFiles::readSideFilesBeforeDiet(const QString& fileName)
 {
-    RegistrationFileState& state = m_program.fileState;
+    RegistrationFileState& state = m_program.registrationFile();
+    ToolSideFiles& tools = m_program.toolSideFiles();
     Dialogs& dialogs = m_program.dialogs();
 
     const QString txt = SideFiles::withExtension(fileName, u".txt"_s);
@@ -174,12 +210,12 @@ bool RegistrationFiles::readSideFilesBeforeDiet(const QString& fileName)
     readNormFile(fileName);
 
     // The side file of the tool that produced the norm.
-    ToolSideFiles::Tool* tool = state.tools.byNormKind(m_program.norm.kind);
+    ToolSideFiles::Tool* tool = tools.byNormKind(m_program.norm.kind);
     if (tool && tool->extension != u".kropp"_s) {
         const QString path = SideFiles::withExtension(fileName, tool->extension);
         if (QFile::exists(path)) {
             const std::optional<QStringList> lines = TextFile::readLines(path);
-            const bool ok = lines && state.tools.takeLines(tool->extension, *lines);
+            const bool ok = lines && tools.takeLines(tool->extension, *lines, state.toolLines);
             if (!ok) {
                 if (tool->extension == u".akt"_s) {
                     dialogs.message(u"Kan ej öppna aktivitetslistan"_s);
@@ -202,8 +238,11 @@ DietFormat::ReadResult RegistrationFiles::readDiet(const QString& fileName)
     const std::optional<QByteArray> bytes = TextFile::readBytes(fileName);
     if (!bytes)
         return DietFormat::ReadResult{};
-    const DietFormat::ReadResult r = DietFormat::read(
-        DietFormat::decodeLines(*bytes), m_program.registration(), m_program.fileState, foodSource());
+    const DietFormat::ReadResult r =
+        DietFormat::read(DietFormat::decodeLines(*bytes), m_program.registration(),
+                         m_program.registrationFile(), foodSource());
+    // Rows just read from a file are not a change of the user's.
+    m_program.registration().modified = false;
     // A whole-day registration shows "Nej" in "Ska dagen delas upp i måltider?".
     if (r.status == DietFormat::ReadResult::Status::Ok)
         m_program.instSettings().splitIntoMeals = !m_program.registration().wholeDay;
@@ -212,10 +251,10 @@ DietFormat::ReadResult RegistrationFiles::readDiet(const QString& fileName)
 
 void RegistrationFiles::setOpenedTitles(const QString& fileName, const QString& date)
 {
-    RegistrationFileState& state = m_program.fileState;
+    RegistrationFileState& state = m_program.registrationFile();
     state.windowTitle = fileName + u"   "_s + m_program.norm.caption + u"  /"_s + date;
     state.registrationTitle = fileName + u"   "_s + date;
-    m_program.currentFile = fileName;
+    state.fileName = fileName;
     if (onTitlesChanged)
         onTitlesChanged();
 }
@@ -224,24 +263,23 @@ void RegistrationFiles::finishOpening()
 {
     Registration& reg = m_program.registration();
     reg.currentColumn = 4;
+    rebuildMealListsFrom(reg, m_program.userLists());
     if (onRegistrationOpened)
         onRegistrationOpened();
     reg.modified = false;
-    m_program.fileState.handedOverFileName.clear();
 }
 
-bool RegistrationFiles::open()
+bool RegistrationFiles::open(const QString& handedOver)
 {
     if (onHideRecentList)
         onHideRecentList();
-    RegistrationFileState& state = m_program.fileState;
+    // The save question comes first and saves the registration shown to its
+    // own file; a cancel leaves everything as it was.
     if (!m_program.newCalculation())
         return false;
-    state.clearRegistrationTexts();
-    state.tools.clearKeptLines();
 
     Dialogs& dialogs = m_program.dialogs();
-    QString chosen = state.handedOverFileName;
+    QString chosen = handedOver;
     if (chosen.isEmpty())
         chosen =
             dialogs.openFileName({u"Open registration"_s, dietFilter(), registrationFolder(), QString()});
@@ -250,41 +288,65 @@ bool RegistrationFiles::open()
         return false;
     }
     const QString name = absoluteName(chosen);
-    m_program.userLists().recentFiles.noteSaved(name);
 
     if (!readSideFilesBeforeDiet(name)) {
-        state.handedOverFileName.clear();
+        m_program.recalculateAll();
         return false;
     }
 
     // The tables may have been edited since the last file was read.
     foodSource().refresh();
     const DietFormat::ReadResult r = readDiet(name);
+    RegistrationFileState& state = m_program.registrationFile();
     if (r.status == DietFormat::ReadResult::Status::OlderLayout) {
         for (const QString& m : r.unknownCodes)
             dialogs.message(m);
         state.windowTitle = name + u"   "_s + m_program.norm.caption;
-        m_program.currentFile = name;
+        state.registrationTitle = name;
+        state.fileName = name;
+        m_program.userLists().recentFiles.noteSaved(name);
         if (onTitlesChanged)
             onTitlesChanged();
         m_program.recalculateAll();
-        // The name is used up: a later save asks for a name again.
-        state.handedOverFileName.clear();
+        m_program.registration().modified = false;
         return true;
     }
     if (r.status == DietFormat::ReadResult::Status::Ok) {
         setOpenedTitles(name, r.date);
+        m_program.userLists().recentFiles.noteSaved(name);
         m_program.recalculateAll();
     } else {
-        dialogs.message(u"Kan ej öppna beräkningen"_s);
+        dialogs.message(u"Kan ej öppna beräkningen\n%1"_s.arg(QDir::toNativeSeparators(name)));
         m_program.recalculateAll();
     }
-    if (r.droppedRows > 0)
-        dialogs.message(u"%1 rader i filen fick inte plats i beräkningen (högst 199 rader per måltid och 21 "
-                        u"dagar) och har "
-                        "utelämnats."_s.arg(r.droppedRows));
+    reportLeftOutRows(r);
     finishOpening();
     return r.status == DietFormat::ReadResult::Status::Ok;
+}
+
+void RegistrationFiles::reportLeftOutRows(const DietFormat::ReadResult& r)
+{
+    QStringList reasons;
+    if (r.droppedRows > 0)
+        reasons << u"%1 rader fick inte plats (högst 199 rader per måltid och 21 dagar)."_s.arg(
+            r.droppedRows);
+    if (!r.missingCodes.isEmpty()) {
+        QStringList codes = r.missingCodes;
+        codes.removeDuplicates();
+        const int shown = 10;
+        QString list = codes.mid(0, shown).join(u", "_s);
+        if (codes.size() > shown)
+            list += u" ..."_s;
+        reasons << u"%1 rader har livsmedelsnummer som inte finns i tabellerna: %2."_s
+                       .arg(r.missingCodes.size())
+                       .arg(list);
+    }
+    if (r.overlongTextRows > 0)
+        reasons << u"%1 textrader var längre än %2 tecken."_s.arg(r.overlongTextRows)
+                       .arg(MealEditor::MaxTextRowLength);
+    if (!reasons.isEmpty())
+        m_program.dialogs().message(u"Alla rader i filen kunde inte läsas in och har utelämnats:\n"_s +
+                                    reasons.join(u'\n'));
 }
 
 void RegistrationFiles::replaceAll(int row, const QString& listText, const QString& foodListLine)
@@ -293,7 +355,10 @@ void RegistrationFiles::replaceAll(int row, const QString& listText, const QStri
     Registration& reg = m_program.registration();
     const bool rowShown = row >= Registration::FirstRow && row <= Registration::LastRow &&
                           !reg.current(row).name.isEmpty() && reg.current(row).inUse();
-    if (!rowShown || foodListLine.isEmpty()) {
+    // Only an entry that stands for a food of the tables can replace one: a
+    // section heading, the no-hit line or a recipe would empty every row.
+    const QString newCode = MealAdding::codeOfLine(foodListLine);
+    if (!rowShown || newCode.isEmpty() || newCode.contains(u"recept"_s)) {
         dialogs.message(
             u"Markera både vilken rad som ska bytas och vilket livsmedel som ska ersätta raden innan "
             "du klickar på \"Byt alla\""_s);
@@ -309,30 +374,27 @@ void RegistrationFiles::replaceAll(int row, const QString& listText, const QStri
         return;
     const MealRow& current = reg.current(row);
     const auto oldCode = current.code;
-    FixedText<81> newCode;
-    newCode.set(MealAdding::codeOfLine(foodListLine));
+    FixedText<81> replacement;
+    replacement.set(newCode);
     for (int d = 0; d < Registration::Days; ++d) {
         for (int m = 0; m < Registration::Meals; ++m) {
             for (int r = Registration::FirstRow; r <= Registration::LastRow; ++r) {
                 const MealRow& x = reg.at(d, m, r);
                 if (x.inUse() && x.code == oldCode)
-                    reg.edit(d, m, r).code = newCode;
+                    reg.edit(d, m, r).code = replacement;
             }
         }
     }
     reg.modified = true;
     const int day = reg.currentDay;
     const int meal = reg.currentMeal;
-    m_program.fileState.handedOverFileName = replaceAllFileName();
     // Reading back happens only when the rows were written: otherwise the
     // file of that name would replace the registration in memory.
-    if (!save()) {
-        m_program.fileState.handedOverFileName.clear();
+    if (!save(replaceAllFileName())) {
         m_program.recalculateAll();
         return;
     }
-    m_program.fileState.handedOverFileName = replaceAllFileName();
-    open();
+    open(replaceAllFileName());
     reg.currentDay = day;
     reg.currentMeal = meal;
     reg.modified = true;

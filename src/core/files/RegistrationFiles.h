@@ -25,10 +25,16 @@ public:
     RegistrationFiles(const RegistrationFiles&) = delete;
     RegistrationFiles& operator=(const RegistrationFiles&) = delete;
 
-    // "Spara Beräkning". True when the ".diet" file was written.
-    bool save();
-    // "Hämta beräkning". True when a ".diet" file was read.
-    bool open();
+    // "Spara Beräkning". True when the ".diet" file was written. A name
+    // handed over (the recent-file list, "Byt alla") is used in place of
+    // the dialog.
+    bool save(const QString& handedOver = QString());
+    // The save question's "Ja": the registration saved to its own file, or
+    // under a name the user chooses when it has none.
+    bool saveToOwnFile();
+    // "Hämta beräkning". True when a ".diet" file was read. A handed-over
+    // name is opened without a dialog, after the save question.
+    bool open(const QString& handedOver = QString());
     // Opens a registration without a dialog (an entry of the recent-file list).
     bool openByName(const QString& fileName);
     // "Byt alla": the food of grid row `row` of the current meal replaced
@@ -63,6 +69,8 @@ public:
     std::function<void()> onTitlesChanged;
 
 private:
+    void writeSideFiles(const QString& dietName);
+    void reportLeftOutRows(const DietFormat::ReadResult& r);
     bool readSideFilesBeforeDiet(const QString& fileName);
     bool readNormFile(const QString& fileName);
     void finishOpening();

@@ -1,4 +1,5 @@
 #include "files/StatisticsRun.h"
+#include "files/MealListsFromRegistration.h"
 
 #include "catalogue/NutrientList.h"
 #include "files/DietFoodSource.h"
@@ -274,7 +275,6 @@ StatisticsRun::Result StatisticsRun::run(const QString& folder, const QStringLis
         } else {
             m_program.clearRegistration();
         }
-        m_program.fileState.clearRegistrationTexts();
         const QString path = QDir(folder).filePath(file);
         const QString dnamn = SideFiles::withExtension(path, u".dnamn"_s);
         if (QFile::exists(dnamn)) {
@@ -301,6 +301,7 @@ StatisticsRun::Result StatisticsRun::run(const QString& folder, const QStringLis
         // Also a file read with errors: its own sums, never the last file's.
         m_program.recalculateAll();
         reg.currentColumn = 4;
+        rebuildMealListsFrom(reg, m_program.userLists());
         if (m_files.onRegistrationOpened)
             m_files.onRegistrationOpened();
         reg.modified = false;

@@ -41,19 +41,19 @@ ToolSideFiles::Tool* ToolSideFiles::byNormKind(const QString& normKind)
     return nullptr;
 }
 
-QStringList ToolSideFiles::linesFor(const QString& extension) const
+QStringList ToolSideFiles::linesFor(const QString& extension, const KeptLines& kept) const
 {
     const auto it = m_tools.constFind(extension);
     if (it != m_tools.constEnd() && it->write)
         return it->write();
-    return m_kept.value(extension);
+    return kept.value(extension);
 }
 
-bool ToolSideFiles::takeLines(const QString& extension, const QStringList& lines)
+bool ToolSideFiles::takeLines(const QString& extension, const QStringList& lines, KeptLines& kept)
 {
     const auto it = m_tools.constFind(extension);
     if (it != m_tools.constEnd() && it->read)
         return it->read(lines);
-    m_kept.insert(extension, lines);
+    kept.insert(extension, lines);
     return true;
 }

@@ -7,9 +7,10 @@
 #include <optional>
 
 // The side files in which the norm tools keep their inputs (".akt",
-// ".enorm", ".harris", ".pers", ".kropp", ".ketogen"). Each tool fills in a
-// pair of functions when it exists; until then the lines of the last file
-// read are kept as they are and written back unchanged, so nothing is lost.
+// ".enorm", ".harris", ".pers", ".kropp", ".ketogen"): the program-wide
+// registry of the tools. Each tool fills in a pair of functions when it
+// exists; until then the lines read with a registration are kept in that
+// registration (`kept`) and written back unchanged, so nothing is lost.
 class ToolSideFiles
 {
 public:
@@ -34,15 +35,16 @@ public:
     Tool* byNormKind(const QString& normKind);
     const QStringList& extensions() const { return m_order; }
 
+    using KeptLines = QHash<QString, QStringList>;
+
     // Lines of a tool's file: the tool's own when it has registered, else
-    // the lines kept from the last file read.
-    QStringList linesFor(const QString& extension) const;
-    // Hands lines read from a file to the tool (or keeps them).
-    bool takeLines(const QString& extension, const QStringList& lines);
-    void clearKeptLines() { m_kept.clear(); }
+    // the lines kept with the registration.
+    QStringList linesFor(const QString& extension, const KeptLines& kept) const;
+    // Hands lines read from a file to the tool (or keeps them with the
+    // registration).
+    bool takeLines(const QString& extension, const QStringList& lines, KeptLines& kept);
 
 private:
     QHash<QString, Tool> m_tools;
     QStringList m_order;
-    QHash<QString, QStringList> m_kept;
 };

@@ -18,6 +18,9 @@ public:
         QString filter;   // Qt filter text, e.g. "Beräkningar (*.diet)"
         QString folder;   // initial folder
         QString fileName; // proposed file name
+        // False when the caller adds an extension to the chosen name and asks
+        // itself about the file actually written (see askReplaceExisting).
+        bool confirmOverwrite = true;
     };
 
     virtual ~Dialogs() = default;
@@ -37,4 +40,8 @@ public:
     virtual void beep() = 0;
     // Progress of long work, shown in the status line; an empty text hides it.
     virtual void status(const QString& text) = 0;
+
+    // Asks before a save replaces an existing file: true when `path` does not
+    // exist or the user answers Yes.
+    bool askReplaceExisting(const QString& path);
 };

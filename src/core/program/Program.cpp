@@ -44,8 +44,6 @@ void Program::resetState()
     missingValuesView = false;
     dayCurveNutrient = DefaultDayCurveNutrient;
     alcoholFactor = DefaultAlcoholFactor;
-    currentFile.clear();
-    m_registration->dayIncluded.fill(true);
     norm = Norm();
 }
 
@@ -148,19 +146,9 @@ void Program::startNewCalculation()
 
 void Program::clearRegistration()
 {
-    currentFile.clear();
-    m_registration->clearAll();
-    // A new client starts without the last one's glucose and insulin rows,
-    // carbohydrate ratios and factors: a dose is only ever computed from
-    // what was typed for this registration.
-    RegistrationFileState& file = registrationFile();
-    file.clearRegistrationTexts();
-    file.carbRatio.fill(QString());
-    file.carbFactor.fill(QString());
-    if (!m_startUpInProgress) {
+    m_registration->startFresh();
+    if (!m_startUpInProgress)
         m_recipeState.form = RecipeForm();
-        m_registration->resetDayNames();
-    }
 }
 
 bool Program::newCalculation()

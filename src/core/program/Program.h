@@ -8,6 +8,7 @@
 #include "catalogue/Nutrients.h"
 #include "catalogue/SearchFilters.h"
 #include "files/RegistrationFileState.h"
+#include "files/ToolSideFiles.h"
 #include "lists/UserLists.h"
 #include "norms/Norm.h"
 #include "program/RegistrationHooks.h"
@@ -106,22 +107,23 @@ public:
     bool missingValuesView = false;
     int dayCurveNutrient = DefaultDayCurveNutrient;
     int alcoholFactor = DefaultAlcoholFactor;
-    QString currentFile;
     // The recommended intake the totals are compared with.
     Norm norm;
     ViewMode viewMode = ViewMode::Meal;
 
-    // Registration files: the texts saved beside the rows, the titles, the
-    // handed-over file name and the norm tools' side files.
-    RegistrationFileState fileState;
-    // What belongs to the registration open now besides its rows (information
-    // text, glucose and insulin rows, carbohydrate ratios and factors, the
-    // tools' side-file lines, titles). Use these accessors: the state moves
-    // with the registration.
-    RegistrationFileState& registrationFile() { return fileState; }
-    const RegistrationFileState& registrationFile() const { return fileState; }
-    // The norm tools' side files: each tool registers its reader and writer.
-    ToolSideFiles& toolSideFiles() { return fileState.tools; }
+    // What belongs to the registration open now besides its rows (file name,
+    // titles, information text, glucose and insulin rows, carbohydrate ratios
+    // and factors, the tools' side-file lines). Part of the registration: a
+    // new registration starts with a fresh one.
+    RegistrationFileState& registrationFile() { return m_registration->file; }
+    const RegistrationFileState& registrationFile() const { return m_registration->file; }
+    // The norm tools' side files: each tool registers its reader and writer
+    // here once; the lines themselves travel with the registration.
+    ToolSideFiles& toolSideFiles() { return m_toolSideFiles; }
+
+    // Kept across registrations on purpose: once the user has confirmed the
+    // day names, every saved registration carries its day-names file.
+    bool dayNamesConfirmed = false;
 
     // The intake being recorded, its totals, and the editing of its meals.
     Registration& registration() { return *m_registration; }
@@ -139,7 +141,8 @@ public:
     // "Ny beräkning": asks to save a modified registration first. False when
     // the user cancelled (nothing was reset).
     bool newCalculation();
-    // Empties the registration without asking (new calculation steps 2-5).
+    // A fresh, empty registration in place of the current one, without
+    // asking (new calculation steps 2-5).
     void clearRegistration();
 
     // What the search box's Enter calls. addTypedCode: a code of the national
@@ -214,4 +217,5 @@ private:
     std::unique_ptr<MealEditor> m_mealEditor;
     InstSettings m_instSettings;
     RecipeState m_recipeState;
+    ToolSideFiles m_toolSideFiles;
 };

@@ -71,6 +71,8 @@ StartupSettings StartupSettings::read(const QString& folder)
                 continue;
             const QString key = line.left(eq).trimmed();
             const QString value = line.mid(eq + 1).trimmed();
+            if (value.isEmpty())
+                continue;
             if (key == u"fallbackPassword"_s)
                 s.fallbackPassword = value;
             else if (key == u"tableWord"_s)
@@ -84,6 +86,9 @@ StartupSettings StartupSettings::read(const QString& folder)
         // A file that ends with a line break yields no extra empty line.
         for (const QString& line : *pw)
             s.tablePassword = line;
+        // An empty last line is no password: the fallback word holds.
+        if (s.tablePassword.isEmpty())
+            s.tablePassword = s.fallbackPassword;
     }
     return s;
 }

@@ -12,9 +12,11 @@ struct StartupSettings {
     QString tablePassword;                       // "losenord.txt", the last line read
     // From "velkora.cfg": the table password used when "losenord.txt" cannot
     // be read, and the word that guards the commercial, activity and per-kg
-    // norm tables.
-    QString fallbackPassword;
-    QString tableWord;
+    // norm tables. Both are "KORVBAN" unless the file gives another word: an
+    // empty word would let an empty input unlock the tables.
+    static constexpr const char16_t* DefaultWord = u"KORVBAN";
+    QString fallbackPassword = QString::fromUtf16(DefaultWord);
+    QString tableWord = QString::fromUtf16(DefaultWord);
 
     // 1 Swedish (S, X), 2 English, 3 Danish, 4 Norwegian.
     int languageNumber() const;

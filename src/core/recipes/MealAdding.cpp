@@ -142,13 +142,7 @@ bool AddCatalogueItemToMeal(Program& program, const QString& foodListLine, int r
     r.waste = float(f.waste.value_or(0));
     r.extraText.set(f.extraString);
     r.nutrients = f.nutrients;
-    if (row >= 2) {
-        const MealRow& above = reg.current(row - 1);
-        if (!above.timeText.isEmpty()) {
-            r.timeText = above.timeText;
-            r.timeSlot = above.timeSlot;
-        }
-    }
+    reg.inheritTimeFromAbove(row, r);
     reg.editCurrent(row) = r;
     reg.modified = true;
     reg.currentRow = row;

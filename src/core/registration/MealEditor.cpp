@@ -116,25 +116,30 @@ void MealEditor::deleteCurrentRow()
     emit m_program.searchFocusRequested();
 }
 
+QString MealEditor::textRowTooLongMessage()
+{
+    return u"En textrad får vara högst %1 tecken lång. Korta texten och försök igen."_s.arg(MaxTextRowLength);
+}
+
 void MealEditor::copyMeal()
 {
-    m_program.registration().copyMeal();
+    m_clipboards.copyMeal(m_program.registration());
     m_program.dialogs().message(u"Måltiden är nu lagrad och kan klistras in i en annan måltid."_s);
 }
 
 void MealEditor::pasteMeal()
 {
     Registration& reg = m_program.registration();
-    if (!reg.mealClipboardFilled()) {
+    if (!m_clipboards.mealFilled()) {
         m_program.dialogs().message(u"Ingen måltid finns att kopiera"_s);
         return;
     }
-    if (reg.mealClipboardRows() > 0 && reg.mealFull()) {
+    if (m_clipboards.mealRows() > 0 && reg.mealFull()) {
         m_program.dialogs().message(mealFullMessage());
         return;
     }
     reg.takeUndoCopy();
-    const int leftOut = reg.pasteMeal();
+    const int leftOut = m_clipboards.pasteMeal(reg);
     reg.modified = true;
     m_program.recalculateAll();
     if (leftOut > 0)
@@ -145,21 +150,21 @@ void MealEditor::pasteMeal()
 
 void MealEditor::copyDay()
 {
-    m_program.registration().copyDay();
+    m_clipboards.copyDay(m_program.registration());
     m_program.dialogs().message(u"Dagen är nu lagrad och kan klistras in i en annan dag."_s);
 }
 
 void MealEditor::pasteDay()
 {
     Registration& reg = m_program.registration();
-    if (!reg.dayClipboardFilled()) {
+    if (!m_clipboards.dayFilled()) {
         m_program.dialogs().message(u"Ingen dag finns att klistra in"_s);
         return;
     }
     const QString question = u"Hela dag %1 kommer nu att ersättas, är det ok?"_s.arg(reg.currentDay + 1);
     if (m_program.dialogs().askYesNo(question) == Dialogs::Answer::No)
         return;
-    reg.pasteDay();
+    m_clipboards.pasteDay(reg);
     reg.modified = true;
     m_program.recalculateAll();
 }
@@ -198,9 +203,13 @@ bool MealEditor::addTypedCode(const QString& text)
         r.units[u].weight = float(f.unitWeights[u].value_or(0));
     }
     r.nutrients = f.nutrients;
+    reg.inheritTimeFromAbove(row, r);
+    // The row is part of the registration now: it is marked modified, so
+    // closing or starting anew asks before it is lost, even when the user
+    // accepts the default grams without typing.
     reg.editCurrent(row) = r;
-    // The user types the grams next; that commit takes the undo copy, marks
-    // the registration changed and recalculates.
+    // The user types the grams next; that commit takes the undo copy and
+    // recalculates.
     reg.currentRow = row;
     reg.currentColumn = MealGridText::Grams;
     emit m_program.mealGridRefresh();
@@ -211,6 +220,10 @@ bool MealEditor::addTypedCode(const QString& text)
 bool MealEditor::addTextRow(const QString& text)
 {
     Registration& reg = m_program.registration();
+    if (text.size() > MaxTextRowLength) {
+        m_program.dialogs().message(textRowTooLongMessage());
+        return false;
+    }
     const int row = reg.firstFreeRow();
     if (row == Registration::NoRow) {
         m_program.dialogs().message(mealFullMessage());
@@ -219,6 +232,7 @@ bool MealEditor::addTextRow(const QString& text)
     MealRow r;
     r.code.set(text);
     r.name.set(text);
+    reg.inheritTimeFromAbove(row, r);
     reg.editCurrent(row) = r;
     reg.modified = true;
     m_program.recalculateAll();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registration/MealClipboards.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -58,9 +60,14 @@ public:
 
     // Shown when a meal has no free row left.
     static QString mealFullMessage();
+    // Text rows longer than this are refused: the row's code holds the text,
+    // and a cut text could lose its ":" and stop being a text row.
+    static constexpr int MaxTextRowLength = 80;
+    static QString textRowTooLongMessage();
 
 private:
     void deleteRow(int row);
 
     Program& m_program;
+    MealClipboards m_clipboards;
 };

@@ -6,13 +6,12 @@
 
 using namespace Qt::StringLiterals;
 
-Registration::Registration()
-    : m_rows(std::make_unique<Block>()), m_undo(std::make_unique<Block>()),
-      m_mealClipboard(std::make_unique<MealBlock>()), m_dayClipboard(std::make_unique<DayBlock>())
+Registration::Registration() : m_rows(std::make_unique<Block>()), m_undo(std::make_unique<Block>())
 {
     dayIncluded.fill(true);
     resetDayNames();
     m_usedEnd.fill(FirstRow);
+    m_touchedEnd.fill(0);
 }
 
 Registration::~Registration() = default;
@@ -20,6 +19,7 @@ Registration::~Registration() = default;
 void Registration::markAllDirty()
 {
     m_dirty.fill(true);
+    m_touchedEnd.fill(std::uint8_t(RowsPerMeal));
 }
 
 int Registration::usedEnd(int day, int meal) const
@@ -40,25 +40,54 @@ int Registration::usedEnd(int day, int meal) const
     return m_usedEnd[std::size_t(i)];
 }
 
-void Registration::clearAll()
+void Registration::startFresh()
 {
+    // Rows at and after a meal's touched end were never written.
     const MealRow empty;
-    for (DayBlock& day : *m_rows)
-        for (MealBlock& meal : day)
-            meal.fill(empty);
+    for (int d = 0; d < Days; ++d) {
+        for (int m = 0; m < Meals; ++m) {
+            MealBlock& rows = (*m_rows)[d][m];
+            std::fill(rows.begin(), rows.begin() + m_touchedEnd[std::size_t(index(d, m))], empty);
+        }
+    }
+    m_touchedEnd.fill(0);
     m_usedEnd.fill(FirstRow);
     m_dirty.fill(false);
+    m_undoFilled = false;
     currentDay = 0;
     currentMeal = 0;
     currentRow = FirstRow;
     currentColumn = 0;
     modified = false;
+    resetDayNames();
+    dayIncluded.fill(true);
+    file = RegistrationFileState{};
+}
+
+void Registration::inheritTimeFromAbove(int row, MealRow& r) const
+{
+    if (row <= FirstRow || row > LastRow)
+        return;
+    const MealRow& above = current(row - 1);
+    if (!above.timeText.isEmpty()) {
+        r.timeText = above.timeText;
+        r.timeSlot = above.timeSlot;
+    }
 }
 
 void Registration::resetDayNames()
 {
     for (int d = 0; d < Days; ++d)
         dayNames[std::size_t(d)] = u"Dag %1"_s.arg(d + 1);
+}
+
+bool Registration::hasStandardDayNames() const
+{
+    for (int d = 0; d < Days; ++d) {
+        if (dayNames[std::size_t(d)] != u"Dag %1"_s.arg(d + 1))
+            return false;
+    }
+    return true;
 }
 
 int Registration::firstFreeRow() const
@@ -86,12 +115,26 @@ int Registration::rowsInUse(int day, int mealIndex) const
 void Registration::takeUndoCopy()
 {
     *m_undo = *m_rows;
+    m_undoFilled = true;
 }
 
 void Registration::exchangeWithUndoCopy()
 {
+    if (!m_undoFilled)
+        return;
     std::swap(m_rows, m_undo);
     markAllDirty();
+    modified = true;
+}
+
+void Registration::replaceDay(int day, const DayBlock& rows)
+{
+    (*m_rows)[day] = rows;
+    for (int m = 0; m < Meals; ++m) {
+        m_dirty[std::size_t(index(day, m))] = true;
+        m_touchedEnd[std::size_t(index(day, m))] = std::uint8_t(RowsPerMeal);
+    }
+    modified = true;
 }
 
 void Registration::deleteRow(int row)
@@ -102,6 +145,7 @@ void Registration::deleteRow(int row)
     std::move(rows.begin() + row + 1, rows.end(), rows.begin() + row);
     rows[LastRow] = MealRow();
     m_dirty[std::size_t(index(currentDay, currentMeal))] = true;
+    modified = true;
 }
 
 bool Registration::insertRoom(int row)
@@ -114,7 +158,10 @@ bool Registration::insertRoom(int row)
     if (row < LastRow)
         std::move_backward(rows.begin() + row, rows.begin() + LastRow, rows.end());
     rows[std::size_t(row)] = MealRow();
-    m_dirty[std::size_t(index(currentDay, currentMeal))] = true;
+    const std::size_t i = std::size_t(index(currentDay, currentMeal));
+    m_dirty[i] = true;
+    m_touchedEnd[i] = std::uint8_t(RowsPerMeal); // rows moved down
+    modified = true;
     return true;
 }
 
@@ -130,47 +177,4 @@ void Registration::setTimeFrom(int row, const QString& timeText)
         m.timeText = prototype.timeText;
         m.timeSlot = slot;
     }
-}
-
-void Registration::copyMeal()
-{
-    *m_mealClipboard = meal(currentDay, currentMeal);
-    m_mealClipboardFilled = true;
-}
-
-int Registration::mealClipboardRows() const
-{
-    return int(std::count_if(m_mealClipboard->begin() + FirstRow, m_mealClipboard->end(),
-                             [](const MealRow& r) { return r.inUse(); }));
-}
-
-int Registration::pasteMeal()
-{
-    int leftOut = 0;
-    int target = firstFreeRow();
-    for (int r = FirstRow; r <= LastRow; ++r) {
-        const MealRow& source = (*m_mealClipboard)[std::size_t(r)];
-        if (!source.inUse())
-            continue;
-        if (target == NoRow) {
-            ++leftOut;
-            continue;
-        }
-        editCurrent(target) = source;
-        target = nextFreeRow(target + 1);
-    }
-    return leftOut;
-}
-
-void Registration::copyDay()
-{
-    *m_dayClipboard = (*m_rows)[currentDay];
-    m_dayClipboardFilled = true;
-}
-
-void Registration::pasteDay()
-{
-    (*m_rows)[currentDay] = *m_dayClipboard;
-    for (int m = 0; m < Meals; ++m)
-        m_dirty[std::size_t(index(currentDay, m))] = true;
 }

@@ -1,14 +1,22 @@
 #pragma once
 
+#include "files/RegistrationFileState.h"
 #include "registration/MealRow.h"
 
 #include <QString>
 #include <array>
 #include <memory>
 
-// The intake being recorded: 21 days of nine meals of rows 1-199 (row 0 of
-// each meal stands for the grid's header and is never used). The rows are one
-// flat fixed array, so the undo copy, "Ångra" and the clipboards are block
+// One client's registration: 21 days of nine meals of rows 1-199 (row 0 of
+// each meal stands for the grid's header and is never used), the day names
+// and inclusion marks, the texts saved with it, its file name and titles,
+// the modified flag and the undo copy. Everything that belongs to one person
+// lives here, so that startFresh() gives the next person a registration in
+// which nothing of the previous one can remain. What is kept across
+// registrations on purpose (the norm, settings, lists, clipboards) lives in
+// the program, outside it.
+//
+// The rows are one flat fixed array, so the undo copy and "Ångra" are block
 // copies and the calculation walks the rows in memory order.
 class Registration
 {
@@ -35,9 +43,15 @@ public:
     const MealBlock& meal(int day, int meal) const { return (*m_rows)[day][meal]; }
     // Write access to one row; the meal's extent is looked at again before the
     // next calculation.
+    // Every row that is written this way marks the registration modified,
+    // so no path can add or change a row without the save question later.
     MealRow& edit(int day, int meal, int row)
     {
-        m_dirty[index(day, meal)] = true;
+        const int i = index(day, meal);
+        m_dirty[i] = true;
+        if (row >= m_touchedEnd[i])
+            m_touchedEnd[i] = std::uint8_t(row + 1);
+        modified = true;
         return (*m_rows)[day][meal][row];
     }
     // One past the last row in use of a meal (1 when the meal is empty). The
@@ -58,10 +72,20 @@ public:
     const MealRow& current(int row) const { return at(currentDay, currentMeal, row); }
     MealRow& editCurrent(int row) { return edit(currentDay, currentMeal, row); }
 
-    // Empties every row of every day and meal, resets the day names, the
-    // selection and the modified flag. The undo copy and clipboards stay.
-    void clearAll();
+    // The texts saved with the registration, its file name and titles.
+    RegistrationFileState file;
+
+    // Makes this a new, empty registration: no rows, the standard day names,
+    // every day counted, no texts, no file name, no undo copy, not modified.
+    // Only the meals that were used are emptied, so starting afresh costs
+    // little whatever the size of the registration.
+    void startFresh();
     void resetDayNames();
+    // True while every day has its standard name "Dag 1" ... "Dag 21".
+    bool hasStandardDayNames() const;
+    // Copies the time of the row above `row` of the current meal into `r`,
+    // as every row added to a meal keeps the time already set above it.
+    void inheritTimeFromAbove(int row, MealRow& r) const;
 
     // The first free row of the current meal from row 1, or NoRow when all
     // rows 1-199 are in use.
@@ -73,8 +97,14 @@ public:
 
     // Undo: the whole set of rows before the last undoable change.
     void takeUndoCopy();
-    // "Ångra": the rows and the undo copy change places.
+    // "Ångra": the rows and the undo copy change places. Nothing happens
+    // before the first undo copy of this registration.
     void exchangeWithUndoCopy();
+    bool hasUndoCopy() const { return m_undoFilled; }
+
+    // The whole block of one meal or one day, for the clipboards.
+    const DayBlock& dayBlock(int day) const { return (*m_rows)[day]; }
+    void replaceDay(int day, const DayBlock& rows);
 
     // Removes a row of the current meal; the rows below move up one place and
     // row 199 becomes empty. No undo copy is taken here.
@@ -85,19 +115,7 @@ public:
     // Gives rows row..199 of the current meal the time text and its slot.
     void setTimeFrom(int row, const QString& timeText);
 
-    // Meal clipboard ("Kopiera denna måltid" / "Klistra in måltid").
-    void copyMeal();
-    bool mealClipboardFilled() const { return m_mealClipboardFilled; }
-    // Pastes the clipboard rows in use into the free rows of the current
-    // meal, from the first free row on; rows in use are never overwritten.
-    // Returns how many clipboard rows did not fit.
-    int pasteMeal();
-    int mealClipboardRows() const;
-
-    // Day clipboard ("Kopiera dag" / "Klistra in dag").
-    void copyDay();
-    bool dayClipboardFilled() const { return m_dayClipboardFilled; }
-    void pasteDay();
+    static_assert(RegistrationFileState::Days == Days);
 
 private:
     static int index(int day, int meal) { return day * Meals + meal; }
@@ -105,10 +123,11 @@ private:
 
     std::unique_ptr<Block> m_rows;
     std::unique_ptr<Block> m_undo;
-    std::unique_ptr<MealBlock> m_mealClipboard;
-    std::unique_ptr<DayBlock> m_dayClipboard;
-    bool m_mealClipboardFilled = false;
-    bool m_dayClipboardFilled = false;
+    bool m_undoFilled = false;
     mutable std::array<std::uint8_t, Days * Meals> m_usedEnd{};
     mutable std::array<bool, Days * Meals> m_dirty{};
+    // One past the last row of each meal written since the registration
+    // started afresh (a time set on empty rows counts): starting afresh
+    // empties no row beyond it.
+    std::array<std::uint8_t, Days * Meals> m_touchedEnd{};
 };

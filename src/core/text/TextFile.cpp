@@ -58,29 +58,38 @@ std::optional<QString> readFirstLine(const QString& path)
     return lines->first();
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes)
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile f(path);
+    const auto fail = [&] {
+        if (error)
+            *error = f.errorString();
+        return false;
+    };
     // Unbuffered, so that a short write (a full disk, a size limit) shows in
     // the count written: through the buffer it went unnoticed and a cut
     // file was committed over the old one.
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
+        return fail();
     if (f.write(bytes) != bytes.size()) {
+        if (error)
+            *error = f.errorString();
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    if (!f.commit())
+        return fail();
+    return true;
 }
 
-bool writeLines(const QString& path, const QStringList& lines)
+bool writeLines(const QString& path, const QStringList& lines, QString* error)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += Cp1252::encode(line);
         bytes += "\r\n";
     }
-    return writeBytes(path, bytes);
+    return writeBytes(path, bytes, error);
 }
 
 } // namespace TextFile

@@ -26,10 +26,11 @@ QList<QByteArray> splitLines(const QByteArray& bytes);
 std::optional<QString> readFirstLine(const QString& path);
 
 // Writes each line followed by CR LF, atomically. False when it failed; the
-// previous file of that name is then left as it was.
-bool writeLines(const QString& path, const QStringList& lines);
+// previous file of that name is then left as it was, and `error` (when
+// given) says why.
+bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
 // Writes bytes atomically.
-bool writeBytes(const QString& path, const QByteArray& bytes);
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 } // namespace TextFile

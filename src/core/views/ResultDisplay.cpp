@@ -236,7 +236,7 @@ QString mainWindowTitle(const Program& p)
     const float share = p.totals().mealShare[std::size_t(std::clamp(reg.currentMeal, 0, 8))];
     const double kcal = double(p.norm.active[Nutrient::EnergyKcal]) * share;
     // The registration title is the open file's name (and, once opened, its date).
-    return p.fileState.registrationTitle + u"   "_s + p.norm.caption + u"         "_s +
+    return p.registrationFile().registrationTitle + u"   "_s + p.norm.caption + u"         "_s +
            NumberFormat::fixed(kcal, 0) + u" kcal/"_s +
            const_cast<Program&>(p).mealEditor().currentMealName();
 }

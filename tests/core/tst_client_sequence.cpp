@@ -1,0 +1,442 @@
+// A dietitian sees one client after another. These tests follow the user's
+// commands in sequence (open, new, add, save, open again) and check that
+// nothing of one person reaches the next and nothing typed is lost without
+// a question.
+#include "FilesFixture.h"
+
+#include "files/RecoveryCopy.h"
+#include "files/SideFiles.h"
+#include "registration/MealEditor.h"
+#include "registration/MealGridText.h"
+#include "registration/TimeSlot.h"
+#include "text/TextFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using namespace Qt::StringLiterals;
+using FilesFixture::Session;
+
+namespace
+{
+
+QStringList fileLines(const QString& path)
+{
+    return TextFile::readLines(path).value_or(QStringList());
+}
+
+// Client A: rows on two days, an information text, glucose and insulin
+// rows, carbohydrate ratios, a day name, day 2 left out of the sums, and
+// an undo copy.
+void recordClientA(Session& s)
+{
+    Program& p = *s.program;
+    QVERIFY(p.addTypedCode(u"11"_s)); // Mjölk into day 1, breakfast
+    p.mealEditor().selectDay(1);
+    QVERIFY(p.addTypedCode(u"12"_s)); // Bröd into day 2
+    p.mealEditor().selectDay(0);
+    RegistrationFileState& f = p.registrationFile();
+    f.infoLines = {u"Anna, diabetes typ 1"_s};
+    f.glucose[0][0] = {u"07:00"_s, u"6.1"_s};
+    f.insulin[0][0] = {u"07:05"_s, u"4"_s};
+    f.carbRatio[1] = u"10"_s;
+    f.carbFactor[8] = u"1,2"_s;
+    f.toolLines.insert(u".akt"_s, {u"40"_s});
+    p.registration().dayNames[0] = u"Måndag"_s;
+    p.registration().dayIncluded[1] = false;
+    p.registration().takeUndoCopy();
+}
+
+void verifyFresh(Program& p)
+{
+    const Registration& reg = p.registration();
+    for (int d = 0; d < Registration::Days; ++d) {
+        QVERIFY(reg.dayIncluded[std::size_t(d)]);
+        QCOMPARE(reg.dayNames[std::size_t(d)], u"Dag %1"_s.arg(d + 1));
+        for (int m = 0; m < Registration::Meals; ++m)
+            QCOMPARE(reg.rowsInUse(d, m), 0);
+    }
+    const RegistrationFileState& f = reg.file;
+    QVERIFY(f.infoLines.isEmpty());
+    QVERIFY(f.glucose[0][0].time.isEmpty());
+    QVERIFY(f.insulin[0][0].value.isEmpty());
+    QVERIFY(f.carbRatio[1].isEmpty());
+    QVERIFY(f.carbFactor[8].isEmpty());
+    QVERIFY(f.toolLines.isEmpty());
+    QVERIFY(f.fileName.isEmpty());
+    QVERIFY(f.windowTitle.isEmpty());
+    QVERIFY(f.registrationTitle.isEmpty());
+    QVERIFY(!reg.hasUndoCopy());
+    QVERIFY(!reg.modified);
+}
+
+} // namespace
+
+class TestClientSequence : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Open A, "Ny beräkning", add a food, save as B: B's files hold B only;
+    // opening A again gives A whole.
+    void newCalculationStartsFromNothing()
+    {
+        Session s;
+        Program& p = *s.program;
+        recordClientA(s);
+        QVERIFY(s.files->save(s.path(u"A.diet"_s)));
+        QVERIFY(s.files->open(s.path(u"A.diet"_s)));
+        QCOMPARE(p.registrationFile().infoLines, QStringList{u"Anna, diabetes typ 1"_s});
+        p.registration().dayIncluded[1] = false;
+        p.registration().takeUndoCopy();
+
+        QVERIFY(p.newCalculation());
+        verifyFresh(p);
+        // "Ångra" cannot bring A's rows back into the new registration.
+        p.mealEditor().undo();
+        QCOMPARE(p.registration().rowsInUse(0, 0), 0);
+        // Every day counts again in the period sums.
+        QVERIFY(p.totals().countedDays == 0);
+
+        QVERIFY(p.addTypedCode(u"13"_s)); // Smör
+        QVERIFY(p.registration().modified);
+        QVERIFY(s.files->save(s.path(u"B.diet"_s)));
+        QVERIFY(!QFile::exists(s.path(u"B.txt"_s)));
+        QVERIFY(!QFile::exists(s.path(u"B.dnamn"_s)));
+        const QStringList b = fileLines(s.path(u"B.diet"_s));
+        QVERIFY(!b.join(u'\n').contains(u"*glukos"_s));
+        QVERIFY(!b.join(u'\n').contains(u"*insulin"_s));
+        QVERIFY(b.contains(u"*kolhydratkvotmaltid/1//"_s));
+        QVERIFY(b.contains(u"*kolhkvot/8//"_s));
+        QVERIFY(p.registrationFile().windowTitle.startsWith(s.path(u"B.diet"_s)));
+
+        QVERIFY(s.files->open(s.path(u"A.diet"_s)));
+        QCOMPARE(p.registration().at(0, 0, 1).code.toString(), u"1_1"_s);
+        QCOMPARE(p.registration().at(1, 0, 1).code.toString(), u"1_2"_s);
+        QCOMPARE(p.registration().rowsInUse(0, 0), 1);
+        QCOMPARE(p.registrationFile().glucose[0][0].value, u"6.1"_s);
+        QCOMPARE(p.registration().dayNames[0], u"Måndag"_s);
+        QVERIFY(p.registration().dayIncluded[1]);
+        QVERIFY(!p.registration().modified);
+    }
+
+    // Starting afresh empties rows that only carried a time, so the next
+    // client's first food does not take the last client's time.
+    void timesOnEmptyRowsDoNotCarryOver()
+    {
+        Session s;
+        Program& p = *s.program;
+        QVERIFY(p.addTypedCode(u"11"_s));
+        p.registration().setTimeFrom(1, u"07:30"_s);
+        s.dialogs.answers = {Dialogs::Answer::No};
+        QVERIFY(p.newCalculation());
+        QVERIFY(p.addTypedCode(u"12"_s));
+        QVERIFY(p.registration().at(0, 0, 1).timeText.isEmpty());
+        QVERIFY(p.registration().at(0, 0, 2).timeText.isEmpty());
+    }
+
+    // Every way a row enters a meal marks the registration modified, so
+    // the save question guards it.
+    void everyAddedRowAsksBeforeItIsLost_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("typed code, Enter on the untyped grams") << 0;
+        QTest::newRow("text row") << 1;
+        QTest::newRow("food-list item") << 2;
+    }
+    void everyAddedRowAsksBeforeItIsLost()
+    {
+        QFETCH(int, how);
+        Session s;
+        Program& p = *s.program;
+        switch (how) {
+        case 0:
+            QVERIFY(p.addTypedCode(u"11"_s));
+            p.mealEditor().commitCell(1, MealGridText::Grams, u"200"_s, MealEditor::CommitKey::Enter, false);
+            break;
+        case 1:
+            QVERIFY(p.addTextRow(u"Obs: åt ute"_s));
+            break;
+        default:
+            QVERIFY(p.addCatalogueItemToMeal(u"Mjölk{1_1}200@glas"_s));
+            break;
+        }
+        QVERIFY(p.registration().modified);
+        s.dialogs.answers = {Dialogs::Answer::Cancel};
+        QVERIFY(!p.newCalculation());
+        QCOMPARE(s.dialogs.questions, QStringList{u"Vill du spara denna beräkning innan en ny startas?"_s});
+        QCOMPARE(p.registration().rowsInUse(0, 0), 1);
+        s.dialogs.answers = {Dialogs::Answer::Cancel};
+        QVERIFY(!p.shutDown());
+    }
+
+    // A row added by code or as text keeps the time set on the rows above,
+    // as a food from the list does.
+    void addedRowsKeepTheTimeAbove_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("typed code") << 0;
+        QTest::newRow("text row") << 1;
+        QTest::newRow("food-list item") << 2;
+    }
+    void addedRowsKeepTheTimeAbove()
+    {
+        QFETCH(int, how);
+        Session s;
+        Program& p = *s.program;
+        QVERIFY(p.addTypedCode(u"11"_s));
+        p.mealEditor().commitCell(1, MealGridText::Time, u"12:15"_s, MealEditor::CommitKey::Enter);
+        switch (how) {
+        case 0:
+            QVERIFY(p.addTypedCode(u"12"_s));
+            break;
+        case 1:
+            QVERIFY(p.addTextRow(u"Obs: kaffe"_s));
+            break;
+        default:
+            QVERIFY(p.addCatalogueItemToMeal(u"Bröd{1_2}30@skiva"_s));
+            break;
+        }
+        QCOMPARE(p.registration().at(0, 0, 2).timeText.toString(), u"12:15"_s);
+        QCOMPARE(p.registration().at(0, 0, 2).timeSlot, TimeSlot(u"12:15"_s));
+    }
+
+    // The recent list opens B while A is modified: "Ja" saves A to A's own
+    // file, never over B; "Avbryt" changes nothing, and the next save asks
+    // for a name.
+    void openFromRecentListSavesToTheOwnFile()
+    {
+        Session s;
+        Program& p = *s.program;
+        QVERIFY(p.addTypedCode(u"12"_s));
+        QVERIFY(s.files->save(s.path(u"B.diet"_s)));
+        QVERIFY(p.newCalculation());
+        QVERIFY(p.addTypedCode(u"11"_s));
+        QVERIFY(s.files->save(s.path(u"A.diet"_s)));
+        QVERIFY(p.addTypedCode(u"13"_s)); // A changed again
+
+        s.dialogs.clear();
+        s.dialogs.answers = {Dialogs::Answer::Cancel};
+        QVERIFY(!s.files->openByName(s.path(u"B.diet"_s)));
+        QCOMPARE(p.registration().rowsInUse(0, 0), 2);
+        QVERIFY(p.registration().modified);
+        s.dialogs.fileNames = {s.path(u"A2"_s)};
+        QVERIFY(s.files->save());
+        QCOMPARE(s.dialogs.fileRequests.size(), 1); // asked, not written to B
+        QCOMPARE(fileLines(s.path(u"B.diet"_s)).count(u"1_2"_s), 1);
+
+        QVERIFY(p.addTypedCode(u"14"_s));
+        s.dialogs.clear();
+        s.dialogs.answers = {Dialogs::Answer::Yes};
+        QVERIFY(s.files->openByName(s.path(u"B.diet"_s)));
+        QVERIFY(s.dialogs.fileRequests.isEmpty());
+        const QStringList a2 = fileLines(s.path(u"A2.diet"_s));
+        QVERIFY(a2.contains(u"1_4"_s)); // saved to its own file
+        const QStringList b = fileLines(s.path(u"B.diet"_s));
+        QVERIFY(!b.contains(u"1_1"_s));
+        QCOMPARE(p.registration().at(0, 0, 1).code.toString(), u"1_2"_s);
+    }
+
+    // The overwrite question is about the ".diet" file actually written.
+    void saveAsksBeforeReplacingTheDietFile()
+    {
+        Session s;
+        Program& p = *s.program;
+        s.folder.write(u"Anna.diet"_s, "199\r\nAnnas rader\r\n");
+        QVERIFY(p.addTypedCode(u"11"_s));
+        s.dialogs.fileNames = {s.path(u"Anna"_s)};
+        s.dialogs.answers = {Dialogs::Answer::No};
+        QVERIFY(!s.files->save());
+        QVERIFY(!s.dialogs.fileRequests.at(0).confirmOverwrite);
+        QCOMPARE(s.dialogs.questions, QStringList{u"Filen %1 finns redan. Vill du ersätta den?"_s.arg(
+                                          QDir::toNativeSeparators(s.path(u"Anna.diet"_s)))});
+        QCOMPARE(fileLines(s.path(u"Anna.diet"_s)), (QStringList{u"199"_s, u"Annas rader"_s}));
+        QVERIFY(p.registration().modified);
+
+        s.dialogs.clear();
+        s.dialogs.fileNames = {s.path(u"Anna"_s)};
+        s.dialogs.answers = {Dialogs::Answer::Yes};
+        QVERIFY(s.files->save());
+        QVERIFY(fileLines(s.path(u"Anna.diet"_s)).contains(u"1_1"_s));
+        // Saving again to its own file asks nothing.
+        s.dialogs.clear();
+        s.dialogs.fileNames = {s.path(u"Anna.diet"_s)};
+        QVERIFY(s.files->save());
+        QVERIFY(s.dialogs.questions.isEmpty());
+    }
+
+    // "Byt alla" with an entry that is no food of the tables is refused.
+    void replaceAllNeedsAFood_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("section heading") << u"--- Livsmedelsverket ---"_s;
+        QTest::newRow("no hit") << u"Inget livsmedel hittades"_s;
+        QTest::newRow("recipe") << u"Kladdkaka{receptegna3}100@port"_s;
+    }
+    void replaceAllNeedsAFood()
+    {
+        QFETCH(QString, line);
+        Session s;
+        Program& p = *s.program;
+        QVERIFY(p.addTypedCode(u"11"_s));
+        p.mealEditor().selectDay(3);
+        QVERIFY(p.addTypedCode(u"11"_s));
+        s.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::Yes};
+        s.files->replaceAll(1, line, line);
+        QCOMPARE(s.dialogs.messages.size(), 1);
+        QVERIFY(s.dialogs.messages[0].startsWith(u"Markera både vilken rad"_s));
+        QCOMPARE(p.registration().at(0, 0, 1).code.toString(), u"1_1"_s);
+        QCOMPARE(p.registration().at(3, 0, 1).code.toString(), u"1_1"_s);
+    }
+
+    // A text row is kept whole or refused; a file's rows that cannot be read
+    // are counted and named.
+    void textRowsAndUnknownCodes()
+    {
+        Session s;
+        Program& p = *s.program;
+        const QString longText = QString(90, u'x') + u": lång"_s;
+        QVERIFY(!p.addTextRow(longText));
+        QCOMPARE(s.dialogs.messages, QStringList{MealEditor::textRowTooLongMessage()});
+        QCOMPARE(p.registration().rowsInUse(0, 0), 0);
+
+        const QString star = u"*Obs: "_s + QString(74, u'y'); // 80 characters, a leading "*"
+        QVERIFY(p.addTextRow(star));
+        QVERIFY(p.addTextRow(u" inledande blank: ja"_s));
+        QVERIFY(s.files->save(s.path(u"t.diet"_s)));
+        QVERIFY(s.files->open(s.path(u"t.diet"_s)));
+        QCOMPARE(p.registration().at(0, 0, 1).code.toString(), star);
+        QCOMPARE(p.registration().at(0, 0, 2).code.toString(), u" inledande blank: ja"_s);
+
+        QStringList lines = fileLines(s.path(u"t.diet"_s));
+        lines.insert(12, u"9_99"_s);
+        lines.insert(13, u"100.0/100@g"_s);
+        lines.insert(12, longText);
+        lines.insert(13, u"0.0/0@"_s);
+        QVERIFY(TextFile::writeLines(s.path(u"u.diet"_s), lines));
+        s.dialogs.clear();
+        QVERIFY(s.files->open(s.path(u"u.diet"_s)));
+        QCOMPARE(s.dialogs.messages.size(), 1);
+        QVERIFY(s.dialogs.messages[0].contains(
+            u"1 rader har livsmedelsnummer som inte finns i tabellerna: 9_99."_s));
+        QVERIFY(s.dialogs.messages[0].contains(u"1 textrader var längre än 80 tecken."_s));
+        QCOMPARE(p.registration().rowsInUse(0, 0), 2);
+    }
+
+#ifdef Q_OS_UNIX
+    // A failed ".diet" write leaves the side files, the recent list and the
+    // titles as they were, and says which file and why.
+    void failedSaveWritesNoSideFiles()
+    {
+        Session s;
+        Program& p = *s.program;
+        for (int r = 0; r < 150; ++r)
+            QVERIFY(p.addTypedCode(u"11"_s));
+        p.registrationFile().infoLines = {u"text"_s};
+        const QStringList recentBefore = p.userLists().recentFiles.toLines();
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 2048;
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        const bool saved = s.files->save(s.path(u"f.diet"_s));
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previous);
+        QVERIFY(!saved);
+        for (const char16_t* ext : {u".diet", u".txt", u".norm", u".dnamn"})
+            QVERIFY2(!QFile::exists(s.path(u"f"_s + QString::fromUtf16(ext))),
+                     qPrintable(QString::fromUtf16(ext)));
+        QCOMPARE(p.userLists().recentFiles.toLines(), recentBefore);
+        QCOMPARE(s.dialogs.messages.size(), 1);
+        const QStringList parts = s.dialogs.messages[0].split(u'\n');
+        QCOMPARE(parts.size(), 3);
+        QCOMPARE(parts[0], u"Kan ej spara beräkningen"_s);
+        QCOMPARE(parts[1], QDir::toNativeSeparators(s.path(u"f.diet"_s)));
+        QVERIFY(!parts[2].isEmpty());
+        QVERIFY(p.registration().modified);
+    }
+
+    // The program is killed after the copy of a modified registration was
+    // written; the next start offers it and restores it, modified.
+    void recoveryCopySurvivesAKill()
+    {
+        Session s;
+        s.program.reset();
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"VELKORA_RECOVERY_CHILD"_s, s.folder.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        s.program = std::make_unique<Program>(s.folder.path(), s.dialogs);
+        QVERIFY(s.program->startUp());
+        s.program->completeStartUp();
+        s.files = std::make_unique<RegistrationFiles>(*s.program);
+        RecoveryCopy copy(*s.program, *s.files);
+        QVERIFY(copy.pendingSince().has_value());
+        s.dialogs.answers = {Dialogs::Answer::Yes};
+        QVERIFY(copy.offerRestore());
+        QVERIFY(s.dialogs.questions.at(0).startsWith(u"Återställ osparad beräkning från "_s));
+        Registration& reg = s.program->registration();
+        QCOMPARE(reg.at(0, 0, 1).code.toString(), u"1_1"_s);
+        QCOMPARE(reg.at(0, 0, 1).grams, 150.0f);
+        QCOMPARE(reg.dayNames[0], u"Måndag"_s);
+        QCOMPARE(reg.file.infoLines, QStringList{u"Anna"_s});
+        QCOMPARE(reg.file.fileName, s.path(u"Anna.diet"_s));
+        QVERIFY(reg.modified);
+        QVERIFY(!QFile::exists(s.path(u"Anna.diet"_s))); // never written over the user's file
+
+        // Saved: the copy goes.
+        QVERIFY(s.files->save(s.path(u"Anna.diet"_s)));
+        QVERIFY(copy.update());
+        QVERIFY(!copy.pendingSince().has_value());
+    }
+#endif
+};
+
+#ifdef Q_OS_UNIX
+// The child of recoveryCopySurvivesAKill: records, keeps a copy, dies.
+static int recoveryChild(const QString& folder)
+{
+    ScriptedDialogs dialogs;
+    Program program(folder, dialogs);
+    if (!program.startUp())
+        return 2;
+    program.completeStartUp();
+    RegistrationFiles files(program);
+    program.addTypedCode(u"11"_s);
+    program.mealEditor().commitCell(1, MealGridText::Grams, u"150"_s, MealEditor::CommitKey::Enter);
+    program.registration().dayNames[0] = u"Måndag"_s;
+    program.registrationFile().infoLines = {u"Anna"_s};
+    program.registrationFile().fileName = QDir(folder).filePath(u"Anna.diet"_s);
+    RecoveryCopy copy(program, files);
+    if (!copy.update())
+        return 3;
+    std::raise(SIGKILL);
+    return 4;
+}
+#endif
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+#ifdef Q_OS_UNIX
+    const QString childFolder = qEnvironmentVariable("VELKORA_RECOVERY_CHILD");
+    if (!childFolder.isEmpty())
+        return recoveryChild(childFolder);
+#endif
+    TestClientSequence t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_client_sequence.moc"
