@@ -29,9 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     default: {
         ToolSideFiles tools;
+        ToolSideFiles::KeptLines kept;
         const QString ext = tools.extensions().at(data[0] / 3 % tools.extensions().size());
-        tools.takeLines(ext, lines);
-        if (tools.linesFor(ext) != lines)
+        tools.takeLines(ext, lines, kept);
+        if (tools.linesFor(ext, kept) != lines)
             __builtin_trap();
         break;
     }

@@ -1,3 +1,4 @@
+#include "ReportCommand.h"
 #include "StatisticsCommand.h"
 #include "files/FileCommands.h"
 #include "program/LoadingWindow.h"
@@ -5,11 +6,13 @@
 #include "program/Program.h"
 #include "program/ProgramFolder.h"
 #include "program/QtDialogs.h"
+#include "program/QtTranslations.h"
 #include "text/OemText.h"
 #include "text/TextFile.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +27,13 @@ int main(int argc, char** argv)
         if (StatisticsCommand::commandName(arguments) == u"statistics"_s) {
             QCoreApplication core(argc, argv);
             return runStatisticsCommand(arguments);
+        }
+        if (StatisticsCommand::commandName(arguments) == u"report"_s) {
+            // Reports are drawn, but never on a screen: no display is needed.
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            QGuiApplication gui(argc, argv);
+            return runReportCommand(arguments);
         }
     }
     QApplication app(argc, argv);
@@ -49,8 +59,11 @@ int main(int argc, char** argv)
 
     QtDialogs dialogs;
     Program program(folder, dialogs);
+    // Qt's own dialog texts in Swedish from the start (the settings may name another language).
+    QtTranslations::install(u"sv"_s);
     if (!program.startUp())
         return 1;
+    QtTranslations::install(QtTranslations::languageOfCountry(program.settings().countryCode));
     MainWindow mainWindow(program);
     dialogs.setParent(&mainWindow);
     dialogs.setStatusBar(mainWindow.statusBar());

@@ -129,6 +129,36 @@ private slots:
         QVERIFY(!done->isVisible());
     }
 
+    // "Skapa statistikfil" without a click in the folder list runs over the
+    // folder highlighted, the registration folder.
+    void statisticsWithoutAClickedFolder()
+    {
+        for (const QString& n : {u"a.diet"_s, u"b.diet"_s})
+            QVERIFY(QFile::copy(TestFolder::testDataPath(u"statistics/"_s + n), m_folder->filePath(n)));
+        m_window->menuAction(u"Utskrift till statistikfil"_s)->trigger();
+        auto* w = m_window->findChild<StatisticsWindow*>();
+        QTRY_VERIFY(w->isVisible());
+        QCOMPARE(w->findChild<QListWidget*>(u"ListBox1"_s)->count(), 2);
+        QTest::mouseClick(w->findChild<QPushButton*>(u"Button2"_s), Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(m_folder->filePath(u"statistik.skv"_s)));
+        QVERIFY(w->findChild<QLineEdit*>(u"EditKlart"_s)->isVisible());
+    }
+
+    // A modified registration has a recovery copy within seconds; saving
+    // removes it.
+    void recoveryCopyFollowsChanges()
+    {
+        const QString copy = m_folder->filePath(u"osparad.bak"_s);
+        QVERIFY(m_program->addTypedCode(u"11"_s));
+        m_program->recalculateAll();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 5000);
+        QVERIFY(TextFile::readLines(copy)->contains(u"1_1"_s));
+        m_dialogs->fileNames = {m_folder->filePath(u"klient.diet"_s)};
+        m_window->menuAction(u"Spara Beräkning"_s)->trigger();
+        m_program->recalculateAll();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(copy), 5000);
+    }
+
     void replaceAllButtonNeedsAChoice()
     {
         QTest::mouseClick(m_window->findChild<QPushButton*>(u"ButtonBytAlla"_s), Qt::LeftButton);

@@ -127,7 +127,7 @@ private slots:
         }
         if (v.last() == u"Ingen träff på  MJÖLK"_s) {
             QTRY_VERIFY(s->edit()->hasFocus());
-            QCOMPARE(s->edit()->text(), QString());
+            QCOMPARE(s->edit()->selectedText(), u"mjölk"_s);
         } else {
             QCOMPARE(s->list()->currentRow(), 0);
             QTRY_VERIFY(s->list()->hasFocus());
@@ -161,7 +161,10 @@ private slots:
         QCOMPARE(s->dialogs.messages, QStringList{u"Minst två tecken behövs för att söka"_s});
         search(*s, u"qqq"_s);
         QCOMPARE(s->texts().last(), u"Ingen träff på  QQQ"_s);
-        QCOMPARE(s->edit()->text(), QString());
+        // The word stays, selected, so that it is corrected or typed over.
+        QCOMPARE(s->edit()->text(), u"qqq"_s);
+        QCOMPARE(s->edit()->selectedText(), u"qqq"_s);
+        QVERIFY(s->edit()->hasFocus());
     }
 
     void gridLettersSearchAfterAPause()

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -47,8 +48,12 @@ private slots:
         QAction* mail = window.findChild<QAction*>(u"Mailaberkning1"_s);
         QVERIFY(mail);
         mail->trigger();
-        QCOMPARE(dialogs.messages.size(), 1);
-        QVERIFY(dialogs.messages.first().startsWith(u"För att maila en beräkning"_s));
+        // The mail text stands in its own window, beside a button to the saved file's folder.
+        QWidget* shown = window.findChild<QWidget*>(u"FormMail"_s);
+        QVERIFY(shown && shown->isVisible());
+        QLabel* text = shown->findChild<QLabel*>(u"LabelMailText"_s);
+        QVERIFY(text && text->text().startsWith(u"För att maila en beräkning"_s));
+        QVERIFY(dialogs.messages.isEmpty());
         QVERIFY(!program.registration().modified);
     }
 

@@ -118,6 +118,13 @@ private slots:
         QVERIFY(p.registrationFile().windowTitle.startsWith(s.path(u"B.diet"_s)));
 
         QVERIFY(s.files->open(s.path(u"A.diet"_s)));
+        // The per-meal quick lists are A's foods now: the breakfast list has
+        // Mjölk and Bröd (day 2), nothing of B's Smör.
+        const FoodPairList& breakfast = p.userLists().mealList(UserLists::MealType::Breakfast);
+        QCOMPARE(breakfast.size(), 2);
+        QCOMPARE(breakfast.items()[0].text, u"Bröd"_s);
+        QCOMPARE(breakfast.items()[1].line, u"Mjölk{1_1}200@glas"_s);
+        QVERIFY(p.userLists().mealList(UserLists::MealType::Lunch).isEmpty());
         QCOMPARE(p.registration().at(0, 0, 1).code.toString(), u"1_1"_s);
         QCOMPARE(p.registration().at(1, 0, 1).code.toString(), u"1_2"_s);
         QCOMPARE(p.registration().rowsInUse(0, 0), 1);

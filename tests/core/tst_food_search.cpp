@@ -126,8 +126,9 @@ private slots:
             << u"1234"_s << true << QString() << u"1234"_s << QString() << banan << u"1234"_s << -1;
         QTest::newRow("code not found: name search") << u"mjölk"_s << false << QString() << u"mjölk"_s
                                                      << QString() << u"Mjölk 3%"_s << u"mjölk"_s << 1;
-        QTest::newRow("no hit clears the box") << u"xyz"_s << false << QString() << u"xyz"_s << QString()
-                                               << SectionHeading::manufacturers().text << QString() << 0;
+        // The word stays in the box to be corrected (the window selects it).
+        QTest::newRow("no hit keeps the word") << u"xyz"_s << false << QString() << u"xyz"_s << QString()
+                                               << SectionHeading::manufacturers().text << u"xyz"_s << 0;
     }
 
     void enterInSearchBox()
@@ -373,7 +374,7 @@ private slots:
         s.setSearchText(u"musli"_s);
         s.enterInSearchBox();
         QCOMPARE(visible(s).last(), u"Ingen träff på  MUSLI"_s);
-        QCOMPARE(s.searchText(), QString());
+        QCOMPARE(s.searchText(), u"musli"_s); // kept for correcting
         // The user found the foods another way and added them while "musli" stood in the box.
         s.setSearchText(u"musli"_s);
         run->program->recordFoodAdded(u"Müsli naturell"_s, u"Müsli naturell{1_103}100@port"_s, 0);

@@ -5,6 +5,7 @@
 #include "catalogue/FoodRecord.h"
 #include "catalogue/NutrientList.h"
 #include "catalogue/Nutrients.h"
+#include "norms/ActivityTable.h"
 #include "tables/TableStore.h"
 #include "text/TextFile.h"
 
@@ -54,6 +55,7 @@ private slots:
         QTest::newRow("older edition 2022-05-24") << u"livtab2005"_s << 2333;
         QTest::newRow("own foods: reserved records") << u"egna"_s << 200;
         QTest::newRow("norms") << u"normer"_s << 24;
+        QTest::newRow("norms per kg body weight") << u"normkroppsvikt"_s << 15;
         QTest::newRow("manufacturers") << u"fabrikant"_s << 0;
         QTest::newRow("commercial articles") << u"dabas"_s << 0;
         QTest::newRow("own recipes") << u"recept"_s << 0;
@@ -205,6 +207,46 @@ private slots:
     {
         QCOMPARE(record(u"normer"_s, u"18"_s).name, u"Kvinnor 31-60 år, inaktiv (standard)"_s);
         QVERIFY(!m_store.findByCode(u"normer"_s, u"10"_s)); // row 10 is free
+    }
+
+    // Per kg body weight: the source's values, the energy computed by the
+    // program's rule (17 kJ/g protein and carbohydrate, 37 kJ/g fat).
+    void normsPerKg_data()
+    {
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<float>("value");
+        QTest::newRow("1 protein") << u"1"_s << int(Nutrient::Protein) << 1.25f;
+        QTest::newRow("1 water ml") << u"1"_s << int(Nutrient::Water) << 30.0f;
+        // 17 x 1.25 + 37 x 0.85 + 17 x 3.06 = 104.72.
+        QTest::newRow("1 kJ") << u"1"_s << int(Nutrient::EnergyKj) << 105.0f;
+        QTest::newRow("1 kcal") << u"1"_s << int(Nutrient::EnergyKcal) << 25.0f;
+        QTest::newRow("1 fibre empty") << u"1"_s << int(Nutrient::Fibre) << MissingValue;
+        QTest::newRow("10 children: no water") << u"10"_s << int(Nutrient::Water) << MissingValue;
+        QTest::newRow("14 athlete carbohydrate") << u"14"_s << int(Nutrient::Carbohydrate) << 6.0f;
+        QTest::newRow("14 athlete kJ") << u"14"_s << int(Nutrient::EnergyKj) << 185.0f;
+    }
+    void normsPerKg()
+    {
+        QFETCH(QString, nr);
+        QFETCH(int, index);
+        QFETCH(float, value);
+        QCOMPARE(record(u"normkroppsvikt"_s, nr).nutrients[std::size_t(index)], value);
+    }
+
+    // "aktiv.txt": every activity of the source in the program's layout.
+    void activityTable()
+    {
+        const QByteArray bytes = templateBytes(u"aktiv.txt"_s);
+        QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+        QVERIFY2(!bytes.contains('\xC3'), "the file must be Windows-1252, not UTF-8");
+        ActivityTable table;
+        QVERIFY(table.read(QDir(TestFolder::templatePath()).filePath(u"aktiv.txt"_s)));
+        QCOMPARE(int(table.activities().size()), 196);
+        QCOMPARE(table.groups().size(), 13); // " Alla grupper" and the 12 groups
+        QCOMPARE(table.activities().front().name, u"Sömn"_s);
+        QCOMPARE(table.activities().front().factor, u"0.95"_s);
+        QCOMPARE(table.activities().front().group, u"Vila och sömn"_s);
     }
 
     void nutrientNames()

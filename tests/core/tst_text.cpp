@@ -94,6 +94,13 @@ private slots:
         QTest::newRow("whole") << 12.6 << 0 << u"13"_s << u"13"_s;
         QTest::newRow("negative half away") << -2.5 << 0 << u"-3"_s << u"-3"_s;
         QTest::newRow("no negative zero") << -0.01 << 1 << u"0.0"_s << u"0,0"_s;
+        QTest::newRow("small negative") << -0.05 << 1 << u"-0.1"_s << u"-0,1"_s;
+        QTest::newRow("leading zero") << 0.0072 << 3 << u"0.007"_s << u"0,007"_s;
+        QTest::newRow("three decimals") << 2180.0 << 3 << u"2180.000"_s << u"2180,000"_s;
+        QTest::newRow("large") << 123456789.5 << 0 << u"123456790"_s << u"123456790"_s;
+        QTest::newRow("beyond exact integers")
+            << 1e17 << 1 << u"100000000000000000.0"_s << u"100000000000000000,0"_s;
+        QTest::newRow("not a number") << std::nan("") << 2 << u"0.00"_s << u"0,00"_s;
     }
     void numberFormat()
     {

@@ -90,6 +90,15 @@ void writeDataFolder(const QString& dir)
     writeFile(dir + u"/text/nvnamn.txt"_s, nutrientNameSource());
     writeFile(dir + u"/text/nvval.txt"_s, "15\n19\n");
     writeFile(dir + u"/text/velkora.cfg"_s, "fallbackPassword=KORVBAN\n");
+    writeFile(dir + u"/text/synonymer.txt"_s, "# ord\nknäckebröd = Hårt bröd\n");
+    writeFile(dir + u"/norms-per-kg/normkroppsvikt.csv"_s,
+              "Nr;Norm;protein_g_per_kg;fat_g_per_kg;carbohydrate_g_per_kg;fibre_g_per_kg;water_ml_per_kg\n"
+              "3;Barn 2\xE2\x80\x93"
+              "5 \xC3\xA5r;1;1;4;;30\n");
+    writeFile(dir + u"/activities/aktiv.csv"_s, "group;name;factor;compendium_code\n"
+                                                "Vila och s\xC3\xB6mn;S\xC3\xB6mn;0.95;07030\n"
+                                                "Sport;Fotboll;7.0;15610\n");
+    writeFile(dir + u"/text/livsgrupper.txt"_s, "1;Mjölk, ost, ägg;Mejeri\n10;okänt\n");
 }
 
 } // namespace
@@ -501,11 +510,26 @@ private slots:
         QCOMPARE(tallow->nutrients[Nutrient::Carbohydrate], 0.0f);
         QCOMPARE(store.findByCode(u"livtab100"_s, u"5_53"_s)->group1, u"Frukt, bär"_s);
         QCOMPARE(store.findByCode(u"normer"_s, u"18"_s)->nutrients[Nutrient::EnergyKj], 8800.0f);
+        // Per kg: the source's amounts, water in ml as grams, the energy computed.
+        const std::optional<FoodRecord> perKg = store.findByCode(u"normkroppsvikt"_s, u"3"_s);
+        QVERIFY(perKg);
+        QCOMPARE(perKg->name, u"Barn 2–5 år"_s);
+        QCOMPARE(perKg->nutrients[Nutrient::Water], 30.0f);
+        QCOMPARE(perKg->nutrients[Nutrient::Fibre], MissingValue);
+        QCOMPARE(perKg->nutrients[Nutrient::EnergyKj], 122.0f); // 17 + 37 + 68
+        QCOMPARE(perKg->nutrients[Nutrient::EnergyKcal], 29.0f);
+        QCOMPARE(readFile(out.filePath(u"aktiv.txt"_s)), QByteArray("0;Vila och s\xF6mn;S\xF6mn;0.95;\r\n"
+                                                                    "0;Sport;Fotboll;7.0;\r\n"));
 
         QCOMPARE(readFile(out.filePath(u"nvval.txt"_s)), QByteArray("15\r\n19\r\n"));
         QCOMPARE(readFile(out.filePath(u"velkora.cfg"_s)), QByteArray("fallbackPassword=KORVBAN\r\n"));
+        QCOMPARE(readFile(out.filePath(u"synonymer.txt"_s)),
+                 QByteArray("# ord\r\nkn\xe4\x63kebr\xf6\x64 = H\xe5rt br\xf6\x64\r\n"));
         QVERIFY(NutrientList::parse(readFile(out.filePath(u"nvnamn.txt"_s))));
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 4);
+        // The food-group mapping, in Windows-1252 like every other text file.
+        QCOMPARE(readFile(out.filePath(u"livsgrupper.txt"_s)),
+                 QByteArray("1;Mj\xf6lk, ost, \xe4gg;Mejeri\r\n10;ok\xe4nt\r\n"));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 5);
     }
 
     void failedBuildKeepsPreviousTemplate_data()
@@ -522,6 +546,16 @@ private slots:
             << u"normer.csv: line 2, column energy_kj"_s;
         QTest::newRow("older table: wrong column count")
             << u"slv-2022/foods.csv"_s << QByteArray("number,name\n1,a,b\n") << u"line 2: 3 fields"_s;
+        QTest::newRow("per-kg norm: unknown column")
+            << u"norms-per-kg/normkroppsvikt.csv"_s << QByteArray("Nr;Norm;protein_g\n1;A;1\n")
+            << u"normkroppsvikt.csv: "_s;
+        QTest::newRow("activity name too short")
+            << u"activities/aktiv.csv"_s << QByteArray("group;name;factor;compendium_code\nSport;Go;3;1\n")
+            << u"aktiv.csv: line 2: the activity name \"Go\" is too short"_s;
+        QTest::newRow("activity factor with a comma")
+            << u"activities/aktiv.csv"_s
+            << QByteArray("group;name;factor;compendium_code\nSport;Golf;4,8;1\n")
+            << u"aktiv.csv: line 2, column factor"_s;
         QTest::newRow("broken nutrient names") << u"text/nvnamn.txt"_s << QByteArray("15 Energi kJ,0\n")
                                                << u"nvnamn.txt: no name for nutrient 16"_s;
     }
@@ -548,7 +582,7 @@ private slots:
 
         QCOMPARE(readFile(out.filePath(u"velkora.db"_s)), previousDb);
         QCOMPARE(readFile(out.filePath(u"nvval.txt"_s)), previousSelection);
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 4); // no half-built file left
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 5); // no half-built file left
     }
 };
 

@@ -111,15 +111,22 @@ void FoodSearchPanel::attach(Program& program)
     connect(&search, &FoodSearch::filtersChanged, this, &FoodSearchPanel::showFilters);
     connect(&search, &FoodSearch::focusRequested, this, [this](SearchFocus focus) {
         if (focus == SearchFocus::SearchBox)
-            m_edit1->setFocus();
+            focusSearchBox();
         else
             m_listBoxLivs->setFocus();
     });
+    // Letters typed in the grid search half a second later, unless another
+    // search (Enter above all) comes first.
+    connect(&search, &FoodSearch::typeAheadStarted, m_timer1, qOverload<>(&QTimer::start));
+    connect(&search, &FoodSearch::typeAheadCancelled, m_timer1, &QTimer::stop);
     connect(&search, &FoodSearch::commercialLoadRequested, m_timerDabas, qOverload<>(&QTimer::start));
 
     // The user's actions go to the model.
     connect(m_edit1, &QLineEdit::textChanged, &search, &FoodSearch::setSearchText);
-    connect(m_edit1, &QLineEdit::returnPressed, &search, &FoodSearch::enterInSearchBox);
+    connect(m_edit1, &QLineEdit::returnPressed, &search, [this, &search] {
+        m_timer1->stop();
+        search.enterInSearchBox();
+    });
     connect(m_listBoxLivs, &QListWidget::currentRowChanged, &search, &FoodSearch::setCurrentRow);
     connect(m_listBoxLivs, &QListWidget::itemDoubleClicked, this, [this] { chooseCurrent(); });
     m_listBoxLivs->installEventFilter(this);
@@ -214,9 +221,21 @@ void FoodSearchPanel::chooseCurrent()
 
 void FoodSearchPanel::startDelayedSearch(const QString& letters)
 {
-    m_edit1->setText(letters);
     m_edit1->setFocus();
-    m_timer1->start();
+    if (m_program)
+        m_program->foodSearch().startTypeAhead(letters);
+    // The letters are the start of a word: the next ones go after them.
+    m_edit1->setText(letters);
+    m_edit1->deselect();
+    m_edit1->end(false);
+    if (!m_program)
+        m_timer1->start();
+}
+
+void FoodSearchPanel::focusSearchBox()
+{
+    m_edit1->setFocus();
+    m_edit1->selectAll();
 }
 
 bool FoodSearchPanel::eventFilter(QObject* watched, QEvent* event)
@@ -228,7 +247,7 @@ bool FoodSearchPanel::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key == Qt::Key_Escape) {
-            m_edit1->setFocus();
+            focusSearchBox();
             return true;
         }
     }

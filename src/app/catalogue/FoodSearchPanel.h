@@ -36,6 +36,10 @@ public:
     // Connects the widgets to the program's search model and shows its state.
     void attach(Program& program);
 
+    // Gives the search box the focus with its text selected, so that the
+    // next word typed replaces the last one.
+    void focusSearchBox();
+
 public slots:
     // Letters typed in the meal grid: they become the search text, the focus
     // moves to the search box and the search runs half a second later, so

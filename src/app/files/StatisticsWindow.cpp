@@ -165,6 +165,14 @@ void StatisticsWindow::createFile()
     m_done->show();
 }
 
+void StatisticsWindow::showEvent(QShowEvent* event)
+{
+    // Registrations saved since the window was last shown are listed too.
+    if (!m_folder.isEmpty())
+        chooseFolder(m_folder);
+    QWidget::showEvent(event);
+}
+
 void StatisticsWindow::hideEvent(QHideEvent* event)
 {
     m_done->hide();

@@ -1,6 +1,7 @@
 #include "program/AboutWindow.h"
 
 #include "program/DataSources.h"
+#include "program/Program.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -9,18 +10,38 @@
 
 using namespace Qt::StringLiterals;
 
-AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
+QStringList AboutWindow::texts(const QString& version)
+{
+    QStringList t;
+    t << u"Velkora version %1"_s.arg(version);
+    t << u"Livsmedelstabellerna och normerna bygger på:"_s;
+    t << DataSources::lines();
+    t << DataSources::licence();
+    t << u"Livsmedelsdata från Livsmedelsverket, återgivna med ändrad layout (se data/README.md)."_s;
+    t << u"Normerna följer Nordiska näringsrekommendationer 2012 (NNR 2012); vilka celler som är "
+         u"kontrollerade mot boken står i data/norms/README.md."_s;
+    t << u"Licens för programmet: GNU General Public License version 3 eller senare (GPL-3.0-or-later). "
+         u"Programmet lämnas utan garantier."_s;
+    return t;
+}
+
+AboutWindow::AboutWindow(const Program& program, QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"FormOm"_s);
     setWindowTitle(u"Om Velkora"_s);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(
-        new QLabel(u"<b>Velkora</b> version %1"_s.arg(QApplication::applicationVersion()), this));
-    layout->addWidget(new QLabel(u"Livsmedelstabellerna och normerna bygger på:"_s, this));
-    for (const QString& line : DataSources::lines())
-        layout->addWidget(new QLabel(line, this));
-    layout->addWidget(new QLabel(DataSources::licence(), this));
-    layout->addWidget(new QLabel(u"Licens för programmet: GPL-3.0-or-later"_s, this));
+    const QStringList lines = texts(QApplication::applicationVersion());
+    for (int i = 0; i < lines.size(); ++i) {
+        auto* label = new QLabel(i == 0 ? u"<b>%1</b>"_s.arg(lines[i].toHtmlEscaped()) : lines[i], this);
+        label->setObjectName(u"LabelOm%1"_s.arg(i));
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    if (!program.settings().ownerText.isEmpty()) {
+        auto* owner = new QLabel(u"Organisation: "_s + program.settings().ownerText, this);
+        owner->setObjectName(u"LabelOwner"_s);
+        layout->addWidget(owner);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);

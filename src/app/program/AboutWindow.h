@@ -2,10 +2,16 @@
 
 #include <QDialog>
 
-// The about window: the food tables' and norms' sources and a version line.
+class Program;
+
+// The about window: the program's version and licence, the food tables' and
+// norms' sources with their editions and licences.
 class AboutWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit AboutWindow(QWidget* parent = nullptr);
+    explicit AboutWindow(const Program& program, QWidget* parent = nullptr);
+
+    // The texts shown, in order.
+    static QStringList texts(const QString& version);
 };

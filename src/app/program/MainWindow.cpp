@@ -5,16 +5,22 @@
 #include "diabetes/DiabetesWindows.h"
 #include "files/FileCommands.h"
 #include "lists/RecentFilesView.h"
+#include "notes/NotesCommands.h"
 #include "norms/NormTableWindow.h"
+#include "printing/PrintCommands.h"
+#include "norms/NormToolWindows.h"
 #include "program/AboutWindow.h"
 #include "program/Dialogs.h"
+#include "program/KeyboardCommands.h"
 #include "program/Program.h"
 #include "program/WidgetNames.h"
 #include "registration/MealEditor.h"
 #include "registration/MealGridController.h"
 #include "registration/MealPanel.h"
 #include "settings/SettingsWindow.h"
+#include "surveys/SurveyCommands.h"
 #include "text/TextFile.h"
+#include "views/AnalysisWindows.h"
 #include "views/ResultDisplay.h"
 #include "views/ResultPanel.h"
 
@@ -76,6 +82,8 @@ MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent),
     m_recentFilesView = new RecentFilesView(m_program, m_recentFiles, m_closeRecentFiles, this);
 
     buildMenus();
+    // The norm tools' windows and their menu items.
+    m_normTools = new NormToolWindows(m_program, *this);
     statusBar()->setObjectName(u"StatusBar1"_s);
     resize(1280, 800);
 
@@ -128,6 +136,16 @@ MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent),
 
     // Saving, opening and deleting registrations, day names and statistics.
     m_fileCommands = new FileCommands(*this);
+    // Keys for the file commands, the meals, the days and the views.
+    new KeyboardCommands(*this);
+    // Reports, the registration's notes, the information texts and mail.
+    new PrintCommands(*this);
+    new NotesCommands(*this);
+    // The diet survey for many persons: its hidden menu item and its windows.
+    new SurveyCommands(*this);
+
+    // The analysis windows beside the main window, after its own charts.
+    new AnalysisWindows(*this);
     // Carbohydrate counting, hourly factors, the day curve, glucose and insulin.
     new DiabetesWindows(*this);
 }
@@ -173,12 +191,6 @@ void MainWindow::buildMenus()
     connect(menuBar(), &QMenuBar::triggered, this, [this](QAction* a) {
         if (a != menuAction(u"Tidigare beräkningar"_s))
             m_recentFilesView->hide();
-    });
-
-    connect(menuAction(u"Maila beräkning"_s), &QAction::triggered, this, [this] {
-        m_program.dialogs().message(u"För att maila en beräkning, sparar du den först under ett namn, t.ex. "
-                                    u"KALLE. Därefter startar du "
-                                    "ditt mailprogram och mailar filen KALLE.DIET till mottagaren."_s);
     });
 
     QMenu* redigera = menuBar()->addMenu(u"Redigera"_s);
@@ -246,7 +258,7 @@ void MainWindow::buildMenus()
     about->setObjectName(u"Om1"_s);
     m_actions.insert(u"Om Velkora"_s, about);
     connect(about, &QAction::triggered, this, [this] {
-        AboutWindow w(this);
+        AboutWindow w(m_program, this);
         w.exec();
     });
 }
@@ -266,6 +278,7 @@ QWidget* MainWindow::buildToolButtons()
         {u"ButtonNv100g"_s, u"Näring per 100g"_s},
         {u"ButtonSalt"_s, u"Salt"_s},
         {u"ButtonGram"_s, u"Näring per livsmedel"_s},
+        {u"ButtonLivsmedelsgrupper"_s, u"Livsmedelsgrupper"_s},
         {u"ButtonInsulin"_s, u"Insulin"_s},
     };
     for (const auto& [name, caption] : buttons) {
@@ -303,6 +316,8 @@ void MainWindow::showStartUpState()
     m_searchPanel->danish()->setChecked(f.danish);
     m_searchPanel->searchBox()->setText(m_program.searchBoxText());
     m_program.recalculateAll();
+    // Typing starts a search at once: the text "Sök" is selected and goes.
+    m_searchPanel->focusSearchBox();
 }
 
 void MainWindow::refreshSelectors()

@@ -17,6 +17,7 @@ class QMenu;
 class QPushButton;
 class NutrientSelectionWindow;
 class NormTableWindow;
+class NormToolWindows;
 
 // The main window: menus, the meal side, the chart side, the food-search
 // side and the column of tool buttons. It shows the program state and passes
@@ -33,6 +34,7 @@ public:
     ResultPanel* resultPanel() const { return m_resultPanel; }
     NutrientSelectionWindow* nutrientSelectionWindow() const { return m_nutrientSelection; }
     NormTableWindow* normWindow() const { return m_normWindow; }
+    NormToolWindows* normTools() const { return m_normTools; }
     FileCommands* fileCommands() const { return m_fileCommands; }
     MealGridController* mealGridController() const { return m_mealGrid; }
     SettingsWindow* settingsWindow() const { return m_formInst; }
@@ -65,6 +67,7 @@ private:
     QMenu* m_languageMenu = nullptr;
     NutrientSelectionWindow* m_nutrientSelection = nullptr;
     NormTableWindow* m_normWindow = nullptr;
+    NormToolWindows* m_normTools = nullptr;
     QHash<QString, QAction*> m_actions;
     FileCommands* m_fileCommands = nullptr;
     MealGridController* m_mealGrid = nullptr;

@@ -5,6 +5,7 @@
 #include "registration/MealPanel.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -41,13 +43,45 @@ bool isLetter(const QString& text)
 } // namespace
 
 // The cell editor's keys: Enter and the arrows commit what was typed, letters
-// go to the search box, Escape leaves for the search box.
+// go to the search box, Escape leaves for the search box. Every other way of
+// leaving an edited cell (Tab, Shift+Tab, a click elsewhere, the focus moving
+// away) reaches setModelData, which commits the text as an arrow key does:
+// a cell never shows an amount that the totals do not hold.
 class MealCellDelegate : public QStyledItemDelegate
 {
 public:
     MealCellDelegate(MealGridController* controller, QObject* parent)
         : QStyledItemDelegate(parent), m_controller(controller)
     {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        m_openEditor = qobject_cast<QLineEdit*>(editor);
+        return editor;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line || !index.isValid())
+            return;
+        // Opening a cell and leaving it untouched changes nothing: re-reading
+        // a rounded count would.
+        if (line->text() == index.data(Qt::DisplayRole).toString())
+            return;
+        m_controller->commitAt(index.row() + 1, index.column(), line->text(), MealEditor::CommitKey::Arrow);
+    }
+
+    // Commits and closes an editor still open, before the meal or day shown changes.
+    void finishEditing()
+    {
+        if (QLineEdit* editor = m_openEditor.data(); editor && editor->isVisible()) {
+            emit commitData(editor);
+            emit closeEditor(editor, NoHint);
+        }
     }
 
 protected:
@@ -75,7 +109,7 @@ protected:
                 m_controller->focusSearchBox();
                 return true;
             default:
-                if (isLetter(key->text())) {
+                if (isLetter(key->text()) && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
                     emit closeEditor(editor, RevertModelCache);
                     emit m_controller->lettersTyped(key->text());
                     return true;
@@ -88,14 +122,16 @@ protected:
 
 private:
     MealGridController* m_controller;
+    mutable QPointer<QLineEdit> m_openEditor;
 };
 
 MealGridController::MealGridController(Program& program, MealPanel* panel, QObject* parent)
     : QObject(parent), m_program(program), m_panel(panel), m_grid(panel->grid()),
-      m_viewport(m_grid->viewport())
+      m_viewport(m_grid->viewport()), m_unitList(panel->unitWeights())
 {
     QTableWidget* g = grid();
-    g->setItemDelegate(new MealCellDelegate(this, g));
+    m_delegate = new MealCellDelegate(this, g);
+    g->setItemDelegate(m_delegate);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                        QAbstractItemView::DoubleClicked);
@@ -160,15 +196,9 @@ MealGridController::MealGridController(Program& program, MealPanel* panel, QObje
     connect(m_panel->minusButton(), &QPushButton::clicked, this, [&ed] { ed.minus(); });
     connect(m_panel->deleteRowButton(), &QPushButton::clicked, this, [&ed] { ed.deleteCurrentRow(); });
     connect(m_panel->undoButton(), &QPushButton::clicked, this, [&ed] { ed.undo(); });
-    connect(m_panel->unitWeights(), &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        QListWidget* list = m_panel->unitWeights();
-        if (list->row(item) == 0) {
-            hideUnitList();
-            return;
-        }
-        if (m_program.mealEditor().chooseUnit(item->text()))
-            hideUnitList();
-    });
+    connect(m_panel->unitWeights(), &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { chooseUnitLine(m_panel->unitWeights()->row(item)); });
+    m_panel->unitWeights()->installEventFilter(this);
 
     connect(&m_program, &Program::mealGridRefresh, this, &MealGridController::refreshMealGrid);
     connect(&m_program, &Program::gridFocusRequested, this, [this](int row, int column) {
@@ -209,8 +239,11 @@ void MealGridController::dropOnRow(int row)
 
 void MealGridController::focusSearchBox()
 {
-    if (m_searchBox)
-        m_searchBox->setFocus();
+    if (!m_searchBox)
+        return;
+    // The next word typed replaces the last one.
+    m_searchBox->setFocus();
+    m_searchBox->selectAll();
 }
 
 void MealGridController::commit(const QString& text, MealEditor::CommitKey key, bool edited)
@@ -218,6 +251,22 @@ void MealGridController::commit(const QString& text, MealEditor::CommitKey key, 
     const int row = grid()->currentRow() + 1;
     const int column = std::max(grid()->currentColumn(), 0);
     m_program.mealEditor().commitCell(row, column, text, key, edited);
+    afterCommit(row, key);
+}
+
+void MealGridController::commitAt(int row, int column, const QString& text, MealEditor::CommitKey key)
+{
+    m_program.mealEditor().commitCell(row, column, text, key, true);
+    afterCommit(row, key);
+}
+
+void MealGridController::finishEditing()
+{
+    m_delegate->finishEditing();
+}
+
+void MealGridController::afterCommit(int row, MealEditor::CommitKey key)
+{
     if (key == MealEditor::CommitKey::Enter) {
         m_updating = true;
         grid()->setCurrentCell(row - 1, MealGridText::Time);
@@ -253,11 +302,40 @@ bool MealGridController::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_Escape:
             focusSearchBox();
             return true;
+        case Qt::Key_Menu:
+            showUnitListForCurrentRow();
+            return true;
+        case Qt::Key_F10:
+            if (key->modifiers() & Qt::ShiftModifier) {
+                showUnitListForCurrentRow();
+                return true;
+            }
+            return false;
         default:
             if (isLetter(key->text())) {
                 emit lettersTyped(key->text());
                 return true;
             }
+            return false;
+        }
+    }
+    if (watched == g && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        showUnitListForCurrentRow();
+        return true;
+    }
+    if (watched == m_unitList && event->type() == QEvent::KeyPress) {
+        QListWidget* list = m_unitList;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            chooseUnitLine(list->currentRow());
+            return true;
+        case Qt::Key_Escape:
+            hideUnitList();
+            g->setFocus();
+            return true;
+        default:
             return false;
         }
     }
@@ -303,6 +381,36 @@ void MealGridController::showUnitList(int row, const QPoint& viewportPos)
                std::clamp(at.y(), 0, std::max(0, m_panel->height() - list->height())));
     list->show();
     list->raise();
+}
+
+void MealGridController::showUnitListForCurrentRow()
+{
+    QTableWidget* g = grid();
+    const int row = std::max(g->currentRow(), 0);
+    const int column = std::max(g->currentColumn(), 0);
+    const QRect cell = g->visualRect(g->model()->index(row, column));
+    showUnitList(row + 1, cell.isValid() ? cell.bottomLeft() - QPoint(0, 36) : QPoint());
+    QListWidget* list = m_panel->unitWeights();
+    if (!list->isVisible())
+        return;
+    // The first unit line, so that Enter alone takes the food's first unit.
+    list->setCurrentRow(list->count() > 1 ? 1 : 0);
+    list->setFocus();
+}
+
+void MealGridController::chooseUnitLine(int line)
+{
+    QListWidget* list = m_panel->unitWeights();
+    if (line < 0 || line >= list->count())
+        return;
+    if (line == 0) {
+        hideUnitList();
+        grid()->setFocus();
+        return;
+    }
+    // The choice sends the focus to the row's count (gridFocusRequested).
+    if (m_program.mealEditor().chooseUnit(list->item(line)->text()))
+        hideUnitList();
 }
 
 void MealGridController::hideUnitList()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class MealCellDelegate;
 class MealPanel;
 class Program;
 class QLineEdit;
@@ -33,6 +34,14 @@ public:
 
     QTableWidget* grid() const;
 
+    // Commits the cell being edited, if any, as leaving it would: called
+    // before the meal or the day shown changes under it.
+    void finishEditing();
+    // The unit-weight list of the grid's current row, opened from the
+    // keyboard (Menu key, Shift+F10): it takes the focus, arrows move, Enter
+    // chooses, Escape closes it.
+    void showUnitListForCurrentRow();
+
 public slots:
     // Double-click, Enter or "OK" on a food-list item.
     void addCatalogueItem(const QString& foodListLine);
@@ -56,9 +65,16 @@ private:
     // A key that commits the current cell; `text` as typed (or as shown
     // when the cell was not edited).
     void commit(const QString& text, MealEditor::CommitKey key, bool edited);
+    // An edited cell left another way than by Enter or an arrow: its row and
+    // column as they were while it was edited (a click has already moved the
+    // current cell on).
+    void commitAt(int row, int column, const QString& text, MealEditor::CommitKey key);
+    void afterCommit(int row, MealEditor::CommitKey key);
     void moveRow(int step);
     void showUnitList(int row, const QPoint& viewportPos);
     void hideUnitList();
+    // A line of the unit-weight list chosen by click or Enter.
+    void chooseUnitLine(int line);
     void focusSearchBox();
     void applyRowColours();
 
@@ -66,6 +82,8 @@ private:
     MealPanel* m_panel;
     QTableWidget* m_grid;
     QWidget* m_viewport;
+    QListWidget* m_unitList;
+    MealCellDelegate* m_delegate = nullptr;
     QLineEdit* m_searchBox = nullptr;
     QListWidget* m_foodList = nullptr;
     bool m_updating = false;

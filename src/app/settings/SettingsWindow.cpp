@@ -1,8 +1,13 @@
 #include "settings/SettingsWindow.h"
 
+#include "catalogue/SearchSettingsFile.h"
+#include "program/Dialogs.h"
 #include "program/Program.h"
 #include "settings/InstSettings.h"
+#include "surveys/DietSurvey.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -67,6 +72,24 @@ SettingsWindow::SettingsWindow(Program& program, QWidget* parent) : QDialog(pare
     splitLayout->addWidget(m_no);
     layout->addWidget(split);
 
+    m_simpleFirst = new QCheckBox(u"Enkla livsmedel först"_s, this);
+    m_simpleFirst->setObjectName(u"CheckBoxEnklaForst"_s);
+    m_simpleFirst->setToolTip(
+        u"Namnsökningen visar först livsmedel vars namn börjar med sökorden som hela ord "
+        "och har färst ord (Potatis kokt före Potatis Asterix kokt m. skal). Sökorden "
+        "matchar bara i början av ord."_s);
+    layout->addWidget(m_simpleFirst);
+    // The diet survey is a research tool: its menu item shows only on request.
+    auto* surveys = new QCheckBox(u"Visa kostundersökningar"_s, this);
+    surveys->setObjectName(u"CheckBoxKostundersokningar"_s);
+    surveys->setChecked(m_program.dietSurvey().menuShown());
+    connect(surveys, &QCheckBox::toggled, this, [this](bool on) { m_program.dietSurvey().setMenuShown(on); });
+    connect(&m_program.dietSurvey(), &DietSurvey::menuShownChanged, surveys, [surveys](bool on) {
+        const QSignalBlocker block(surveys);
+        surveys->setChecked(on);
+    });
+    layout->addWidget(surveys);
+
     auto* buttons = new QHBoxLayout;
     m_apply = new QPushButton(u"Verkställ"_s, this);
     m_apply->setObjectName(u"ButtonVerkstall"_s);
@@ -92,6 +115,15 @@ SettingsWindow::SettingsWindow(Program& program, QWidget* parent) : QDialog(pare
         if (!m_updating && on)
             m_program.setSplitIntoMeals(false);
     });
+    connect(m_simpleFirst, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_updating)
+            return;
+        m_program.foodSearch().setSimpleFirst(on);
+        // Kept for the next run at once, like the choice itself.
+        const QString path = m_program.filePath(QString::fromLatin1(SearchSettingsFile::FileName));
+        if (!SearchSettingsFile::writeSimpleFirst(path, on))
+            m_program.dialogs().message(u"Filen %1 kan inte skrivas."_s.arg(QDir::toNativeSeparators(path)));
+    });
     connect(m_apply, &QPushButton::clicked, this, [this] { m_program.applyAndSaveSettings(); });
     connect(m_clearSearches, &QPushButton::clicked, this, [this] { m_program.clearOldNameSearches(); });
     showSettings();
@@ -108,6 +140,7 @@ void SettingsWindow::showSettings()
     const bool split = !m_program.registration().wholeDay;
     m_yes->setChecked(split);
     m_no->setChecked(!split);
+    m_simpleFirst->setChecked(m_program.filters().simpleFirst);
     m_updating = false;
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class Program;
+class QCheckBox;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -22,6 +23,7 @@ public:
     QRadioButton* no() const { return m_no; }
     QPushButton* applyButton() const { return m_apply; }
     QPushButton* clearSearchesButton() const { return m_clearSearches; }
+    QCheckBox* simpleFirst() const { return m_simpleFirst; }
 
     // Shows the model's values (also the whole-day choice of a loaded registration).
     void showSettings();
@@ -37,5 +39,6 @@ private:
     QRadioButton* m_no;
     QPushButton* m_apply;
     QPushButton* m_clearSearches;
+    QCheckBox* m_simpleFirst;
     bool m_updating = false;
 };

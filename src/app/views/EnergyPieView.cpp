@@ -19,6 +19,8 @@ QColor colourOf(ResultDisplay::SliceColour c)
         return Qt::blue;
     case ResultDisplay::SliceColour::Yellow:
         return Qt::yellow;
+    case ResultDisplay::SliceColour::White:
+        return Qt::white;
     }
     return Qt::gray;
 }

@@ -79,10 +79,19 @@ void FoodSearch::resetCompanySelector()
     emit companiesChanged();
 }
 
+void FoodSearch::cancelTypeAhead()
+{
+    if (!m_typeAheadPending)
+        return;
+    m_typeAheadPending = false;
+    emit typeAheadCancelled();
+}
+
 int FoodSearch::nameSearch(const QString& text)
 {
+    cancelTypeAhead();
     resetGroupSelector();
-    const int found = NameSearch::run(m_catalogue, m_filters, m_lists.smartSearch, text, m_list);
+    const int found = NameSearch::run(m_catalogue, m_filters, m_lists.smartSearch, text, m_list, &m_synonyms);
     m_currentRow = m_list.isEmpty() ? -1 : 0;
     emit listChanged();
     return found;
@@ -94,7 +103,8 @@ void FoodSearch::searchAndFocus(const QString& text)
     m_lastSearch = text;
     resetCompanySelector();
     if (found == 0) {
-        setSearchText(QString());
+        // The word stays in the box (the window selects it), so that a
+        // misspelling is corrected rather than typed again.
         emit focusRequested(SearchFocus::SearchBox);
     } else {
         emit focusRequested(SearchFocus::FoodList);
@@ -103,6 +113,9 @@ void FoodSearch::searchAndFocus(const QString& text)
 
 void FoodSearch::enterInSearchBox()
 {
+    // Enter decides what the box's text does now; the delayed search of
+    // letters typed in the grid must not run after it.
+    cancelTypeAhead();
     const QString text = m_searchText;
     if (text.contains(u':')) {
         m_hooks.callAddTextRow(text);
@@ -117,9 +130,26 @@ void FoodSearch::enterInSearchBox()
     searchAndFocus(text);
 }
 
+void FoodSearch::startTypeAhead(const QString& letters)
+{
+    setSearchText(letters);
+    m_typeAheadPending = true;
+    emit typeAheadStarted();
+}
+
 void FoodSearch::searchAfterTyping()
 {
+    if (!m_typeAheadPending)
+        return;
     nameSearch(m_searchText);
+}
+
+void FoodSearch::setSimpleFirst(bool on)
+{
+    if (m_filters.simpleFirst == on)
+        return;
+    m_filters.simpleFirst = on;
+    emit filtersChanged();
 }
 
 void FoodSearch::askAndSearchByName()
@@ -165,6 +195,7 @@ void FoodSearch::chooseGroup(int index)
     m_groupIndex = index;
     emit groupsChanged();
     setSearchText(QString());
+    cancelTypeAhead();
     NameSearch::byGroup(m_catalogue, m_groupItems[index], m_list);
     m_currentRow = m_list.isEmpty() ? -1 : 0;
     emit listChanged();
@@ -274,6 +305,7 @@ void FoodSearch::chooseCompany(int index)
 
 void FoodSearch::showUserList(const std::vector<FoodListItem>& items, const QString& mode)
 {
+    cancelTypeAhead();
     m_list.assign(items);
     m_list.setMode(mode);
     m_currentRow = m_list.isEmpty() ? -1 : 0;

@@ -2,6 +2,7 @@
 
 #include "catalogue/FoodList.h"
 #include "catalogue/SearchFilters.h"
+#include "catalogue/SynonymList.h"
 
 #include <QObject>
 #include <QString>
@@ -63,8 +64,20 @@ public:
     // Enter in the search box: a text row, the two-character rule, a typed
     // code, or the name search.
     void enterInSearchBox();
-    // The delayed search after letters typed in the meal grid.
+    // Letters typed in the meal grid: they become the search text and a
+    // search is due a moment later (typeAheadStarted), so that a few quick
+    // letters give one search.
+    void startTypeAhead(const QString& letters);
+    bool typeAheadPending() const { return m_typeAheadPending; }
+    // The delayed search after letters typed in the meal grid. Does nothing
+    // when another search ran since the letters were typed: a late search
+    // would replace the list and its selection under the user's hands.
     void searchAfterTyping();
+    // The everyday words the name search falls back on ("synonymer.txt").
+    SynonymList& synonyms() { return m_synonyms; }
+    const SynonymList& synonyms() const { return m_synonyms; }
+    // "Enkla livsmedel först" of the settings window.
+    void setSimpleFirst(bool on);
     // "Sök på namn": asks for a word and searches for it.
     void askAndSearchByName();
     // The search at the end of start-up.
@@ -114,6 +127,10 @@ signals:
     void filtersChanged();
     void focusRequested(SearchFocus focus);
     void commercialLoadRequested();
+    // Letters typed in the grid wait for the delayed search; it was called off
+    // (typeAheadCancelled) when another search came first.
+    void typeAheadStarted();
+    void typeAheadCancelled();
 
 private:
     void resetGroupSelector();
@@ -122,6 +139,7 @@ private:
     void searchAndFocus(const QString& text);
     void showUserList(const std::vector<FoodListItem>& items, const QString& mode);
     void fillCompanies();
+    void cancelTypeAhead();
 
     const FoodCatalogue& m_catalogue;
     SearchFilters& m_filters;
@@ -145,4 +163,6 @@ private:
     bool m_commercialLoadPending = false;
     int m_popupRow = -1;
     QString m_popupCode;
+    SynonymList m_synonyms;
+    bool m_typeAheadPending = false;
 };

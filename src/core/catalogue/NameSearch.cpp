@@ -1,8 +1,10 @@
 #include "catalogue/NameSearch.h"
 
+#include "catalogue/SynonymList.h"
 #include "lists/SmartSearchMemory.h"
 
 #include <QStringMatcher>
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +22,38 @@ enum Skip : unsigned {
     SkipCountry = 4,            // the country switches (national section only)
 };
 
+bool isWordCharacter(QChar c)
+{
+    return c.isLetterOrNumber();
+}
+
+// The words of a name or a search text: runs of letters and digits, so that
+// "m." and "3%" count as the words M and 3.
+QStringList wordsOf(const QString& upper)
+{
+    QStringList words;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= upper.size(); ++i) {
+        const bool inWord = i < upper.size() && isWordCharacter(upper[i]);
+        if (inWord && start < 0)
+            start = i;
+        else if (!inWord && start >= 0) {
+            words.append(upper.mid(start, i - start));
+            start = -1;
+        }
+    }
+    return words;
+}
+
+bool atWordStart(const QStringMatcher& matcher, const QString& name)
+{
+    for (qsizetype pos = matcher.indexIn(name); pos >= 0; pos = matcher.indexIn(name, pos + 1)) {
+        if (pos == 0 || !isWordCharacter(name[pos - 1]))
+            return true;
+    }
+    return false;
+}
+
 struct Query {
     QString text; // upper-cased
     bool twoWords = false;
@@ -30,20 +64,56 @@ struct Query {
     QStringMatcher firstMatcher;
     QStringMatcher secondMatcher;
 
+    // "Enkla livsmedel först": every blank-separated word must begin a word
+    // of the name; `plainWords` are the words the ranking compares.
+    bool simple = false;
+    std::vector<QStringMatcher> wordMatchers;
+    QStringList plainWords;
+
     bool matchesElsewhere(const QString& name) const
     {
+        if (simple) {
+            for (const QStringMatcher& m : wordMatchers) {
+                if (!atWordStart(m, name))
+                    return false;
+            }
+            return !wordMatchers.empty();
+        }
         if (twoWords)
             return firstMatcher.indexIn(name) >= 0 && secondMatcher.indexIn(name) >= 0;
         return textMatcher.indexIn(name) >= 0;
     }
 };
 
+// Puts the plainest names of one pass first, keeping catalogue order among equals.
+void rankPlainFirst(const std::vector<CatalogueEntry>& entries, const Query& q, std::vector<int>& hits)
+{
+    if (hits.size() < 2)
+        return;
+    struct Ranked {
+        int index;
+        Plainness p;
+    };
+    std::vector<Ranked> ranked;
+    ranked.reserve(hits.size());
+    for (int i : hits)
+        ranked.push_back({i, plainness(entries[std::size_t(i)].upperName, q.plainWords)});
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.p.leadingWords != b.p.leadingWords)
+            return a.p.leadingWords > b.p.leadingWords;
+        return a.p.wordCount < b.p.wordCount;
+    });
+    for (std::size_t k = 0; k < ranked.size(); ++k)
+        hits[k] = ranked[k].index;
+}
+
 // Both passes of one section in a single scan: prefix matches are listed at
 // once, the other matches are kept aside and listed after them, which gives
 // the same order as two passes over the section.
 int scanSection(const CatalogueSection& section, const Query& q, unsigned skips, const SearchFilters& filters,
-                FoodList& out, std::vector<int>& later)
+                FoodList& out, std::vector<int>& first, std::vector<int>& later)
 {
+    first.clear();
     later.clear();
     const bool hideDiscontinued = (skips & SkipDiscontinued) && !filters.showDiscontinued;
     const bool testCountry = skips & SkipCountry;
@@ -63,11 +133,24 @@ int scanSection(const CatalogueSection& section, const Query& q, unsigned skips,
         if (name.startsWith(q.text)) {
             if (skipReserv && e.reserved)
                 continue;
-            out.append(e.name, e.listLine);
-            ++listed;
+            if (q.simple) {
+                first.push_back(i);
+            } else {
+                out.append(e.name, e.listLine);
+                ++listed;
+            }
         } else if (q.matchesElsewhere(name)) {
             later.push_back(i);
         }
+    }
+    if (q.simple) {
+        rankPlainFirst(entries, q, first);
+        rankPlainFirst(entries, q, later);
+        for (int i : first) {
+            const CatalogueEntry& e = entries[std::size_t(i)];
+            out.append(e.name, e.listLine);
+        }
+        listed = int(first.size());
     }
     for (int i : later) {
         const CatalogueEntry& e = entries[std::size_t(i)];
@@ -106,8 +189,27 @@ bool passesCountry(const CatalogueEntry& entry, const SearchFilters& filters)
     return true;
 }
 
-int run(const FoodCatalogue& catalogue, const SearchFilters& filters, const SmartSearchMemory& smart,
-        const QString& text, FoodList& out)
+Plainness plainness(const QString& upperName, const QStringList& words)
+{
+    const QStringList nameWords = wordsOf(upperName);
+    Plainness p;
+    p.wordCount = int(nameWords.size());
+    while (p.leadingWords < words.size() && p.leadingWords < nameWords.size() &&
+           nameWords[p.leadingWords] == words[p.leadingWords])
+        ++p.leadingWords;
+    return p;
+}
+
+bool matchesAtWordStart(const QString& upperName, const QString& word)
+{
+    return !word.isEmpty() && atWordStart(QStringMatcher(word), upperName);
+}
+
+namespace
+{
+
+int runOnce(const FoodCatalogue& catalogue, const SearchFilters& filters, const SmartSearchMemory& smart,
+            const QString& text, FoodList& out)
 {
     out.clear();
     out.setMode(QString::fromUtf16(ListMode::Name));
@@ -124,6 +226,12 @@ int run(const FoodCatalogue& catalogue, const SearchFilters& filters, const Smar
     } else {
         q.textMatcher.setPattern(q.text);
     }
+    if (filters.simpleFirst) {
+        q.simple = true;
+        for (const QString& w : q.text.split(u' ', Qt::SkipEmptyParts))
+            q.wordMatchers.emplace_back(w);
+        q.plainWords = wordsOf(q.text);
+    }
 
     int listed = 0;
     if (filters.smart && q.text.size() > 1) {
@@ -133,35 +241,58 @@ int run(const FoodCatalogue& catalogue, const SearchFilters& filters, const Smar
         listed += remembered;
     }
 
+    std::vector<int> first;
     std::vector<int> later;
     later.reserve(1024);
     using Id = CatalogueSectionId;
-    listed += scanSection(catalogue.section(Id::National), q,
-                          SkipReservInPrefixPass | SkipDiscontinued | SkipCountry, filters, out, later);
+    listed +=
+        scanSection(catalogue.section(Id::National), q,
+                    SkipReservInPrefixPass | SkipDiscontinued | SkipCountry, filters, out, first, later);
 
     out.append(SectionHeading::manufacturers());
     listed += scanSection(catalogue.section(Id::Manufacturers), q, SkipReservInPrefixPass | SkipDiscontinued,
-                          filters, out, later);
+                          filters, out, first, later);
 
     out.append(SectionHeading::own());
-    listed += scanSection(catalogue.section(Id::Own), q, SkipReservInPrefixPass, filters, out, later);
+    listed += scanSection(catalogue.section(Id::Own), q, SkipReservInPrefixPass, filters, out, first, later);
 
     if (filters.dabas) {
         out.append(SectionHeading::commercial());
-        listed +=
-            scanSection(catalogue.section(Id::Commercial), q, SkipReservInPrefixPass, filters, out, later);
+        listed += scanSection(catalogue.section(Id::Commercial), q, SkipReservInPrefixPass, filters, out,
+                              first, later);
     } else {
         out.append(SectionHeading::commercialOff());
     }
 
     out.append(SectionHeading::ownRecipes());
-    listed += scanSection(catalogue.section(Id::OwnRecipes), q, SkipNone, filters, out, later);
+    listed += scanSection(catalogue.section(Id::OwnRecipes), q, SkipNone, filters, out, first, later);
     out.append(SectionHeading::generalRecipes());
-    listed += scanSection(catalogue.section(Id::GeneralRecipes), q, SkipNone, filters, out, later);
+    listed += scanSection(catalogue.section(Id::GeneralRecipes), q, SkipNone, filters, out, first, later);
 
     if (listed == 0)
         out.append(SectionHeading::noHit(q.text));
     return listed;
+}
+
+} // namespace
+
+int run(const FoodCatalogue& catalogue, const SearchFilters& filters, const SmartSearchMemory& smart,
+        const QString& text, FoodList& out, const SynonymList* synonyms)
+{
+    const int listed = runOnce(catalogue, filters, smart, text, out);
+    if (listed > 0 || !synonyms)
+        return listed;
+    // Nothing found: the table may call the food something else. The list
+    // of the typed words (with its no-hit line) stays when the synonyms find
+    // nothing either.
+    const QString other = synonyms->rewrite(upperForSearch(text));
+    if (other.isEmpty())
+        return 0;
+    FoodList found;
+    const int n = runOnce(catalogue, filters, smart, other, found);
+    if (n > 0)
+        out = std::move(found);
+    return n;
 }
 
 int byGroup(const FoodCatalogue& catalogue, const QString& group, FoodList& out)

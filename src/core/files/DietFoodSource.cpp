@@ -99,9 +99,17 @@ QSqlQuery* TableFoodSource::queryFor(const QString& table, bool group)
 
 void TableFoodSource::prefetch(const QStringList& tables, const QStringList& codes)
 {
-    m_prefetchTables = tables;
-    m_found.clear();
-    QSet<QString> wanted(codes.begin(), codes.end());
+    if (tables != m_prefetchTables) {
+        m_prefetchTables = tables;
+        m_found.clear();
+        m_notFound.clear();
+    }
+    QSet<QString> wanted;
+    for (const QString& code : codes) {
+        if (!m_found.contains(code) && !m_notFound.contains(code))
+            wanted.insert(code);
+    }
+    bool complete = true;
     for (const QString& table : tables) {
         if (wanted.isEmpty())
             break;
@@ -114,8 +122,10 @@ void TableFoodSource::prefetch(const QStringList& tables, const QStringList& cod
                 const qsizetype k = start + i;
                 q->bindValue(i, k < list.size() ? QVariant(list.at(k)) : QVariant());
             }
-            if (!q->exec())
+            if (!q->exec()) {
+                complete = false;
                 continue;
+            }
             while (q->next()) {
                 const QString code = textAt(*q, TableLayout::Kod);
                 if (wanted.remove(code))
@@ -124,6 +134,11 @@ void TableFoodSource::prefetch(const QStringList& tables, const QStringList& cod
             q->finish();
         }
     }
+    // What none of the tables has is not asked for again.
+    if (complete) {
+        for (const QString& code : std::as_const(wanted))
+            m_notFound.insert(code);
+    }
 }
 
 std::optional<FoundFood> TableFoodSource::find(const QStringList& tables, const QString& code)
@@ -131,6 +146,8 @@ std::optional<FoundFood> TableFoodSource::find(const QStringList& tables, const 
     if (tables == m_prefetchTables) {
         if (const auto it = m_found.constFind(code); it != m_found.constEnd())
             return *it;
+        if (m_notFound.contains(code))
+            return std::nullopt;
     }
     for (const QString& table : tables) {
         QSqlQuery* q = queryFor(table, false);

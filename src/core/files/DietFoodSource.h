@@ -51,12 +51,16 @@ public:
     QString articleCode(const QString& text) override;
     std::optional<FoundFood> find(const QStringList& tables, const QString& code) override;
     void prefetch(const QStringList& tables, const QStringList& codes) override;
-    // Forgets the article numbers read, so that the next file sees the
-    // national table as it is now (a statistics run reads them once).
+    // Forgets the article numbers and foods read, so that the next file sees
+    // the tables as they are now (a statistics run reads each food once for
+    // all its files).
     void refresh()
     {
         m_articles.clear();
         m_articlesRead = false;
+        m_found.clear();
+        m_notFound.clear();
+        m_prefetchTables.clear();
     }
 
 private:
@@ -65,10 +69,12 @@ private:
     const TableStore& m_store;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_queries;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_groupQueries;
-    // The last prefetch: the tables it was for and what was found. A code
-    // not found there is looked up on its own.
+    // The foods prefetched since the last refresh, for one order of tables,
+    // and the codes those tables do not have. A code found in neither is
+    // looked up on its own.
     QStringList m_prefetchTables;
     QHash<QString, FoundFood> m_found;
+    QSet<QString> m_notFound;
     QHash<QString, QString> m_articles;
     bool m_articlesRead = false;
 };

@@ -15,7 +15,9 @@ class RegistrationFiles;
 class RecoveryCopy
 {
 public:
-    static constexpr const char16_t* DietName = u"osparad.diet";
+    // Not ".diet": the copy must not appear among the user's registrations
+    // (the open dialog, a statistics run over the program folder).
+    static constexpr const char16_t* DietName = u"osparad.bak";
     static constexpr const char16_t* NoteName = u"osparad.info";
 
     RecoveryCopy(Program& program, RegistrationFiles& files);

@@ -2,10 +2,12 @@
 
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/FoodListLine.h"
+#include "catalogue/SearchSettingsFile.h"
 #include "norms/NormTable.h"
 #include "program/Dialogs.h"
 #include "recipes/MealAdding.h"
 #include "registration/MealEditor.h"
+#include "surveys/DietSurvey.h"
 #include "text/TextFile.h"
 
 #include <QDir>
@@ -15,7 +17,8 @@ using namespace Qt::StringLiterals;
 
 Program::Program(const QString& folder, Dialogs& dialogs, QObject* parent)
     : QObject(parent), m_folder(folder), m_dialogs(dialogs), m_registration(std::make_unique<Registration>()),
-      m_totals(std::make_unique<MealTotals>()), m_mealEditor(std::make_unique<MealEditor>(*this))
+      m_totals(std::make_unique<MealTotals>()), m_mealEditor(std::make_unique<MealEditor>(*this)),
+      m_dietSurvey(std::make_unique<DietSurvey>(*this))
 {
     // The search box's Enter reaches the meal through these.
     registrationHooks.addTextRow = [this](const QString& text) { addTextRow(text); };
@@ -55,6 +58,10 @@ bool Program::startUp()
         return false;
     norm = Norm();
     readUserLists();
+    // The name search's everyday words and "Enkla livsmedel först".
+    m_search.synonyms().read(filePath(QString::fromLatin1(SynonymList::FileName)));
+    m_filters.simpleFirst =
+        SearchSettingsFile::readSimpleFirst(filePath(QString::fromLatin1(SearchSettingsFile::FileName)));
     if (!loadNutrientNames())
         return false;
     startNewCalculation();

@@ -27,6 +27,7 @@
 #include <memory>
 
 class Dialogs;
+class DietSurvey;
 class MealEditor;
 
 // Everything the desktop program holds for its whole run, and the operations
@@ -133,6 +134,8 @@ public:
     InstSettings& instSettings() { return m_instSettings; }
     const InstSettings& instSettings() const { return m_instSettings; }
     RecipeState& recipeState() { return m_recipeState; }
+    // The diet-survey table of many persons and its compilation, kept for the run.
+    DietSurvey& dietSurvey() { return *m_dietSurvey; }
 
     // Recomputes every total from the rows, then tells the views in their
     // fixed order: meal grid, totals windows, charts, title, tool windows,
@@ -218,4 +221,5 @@ private:
     InstSettings m_instSettings;
     RecipeState m_recipeState;
     ToolSideFiles m_toolSideFiles;
+    std::unique_ptr<DietSurvey> m_dietSurvey;
 };

@@ -7,6 +7,7 @@
 #include "registration/FoodLookup.h"
 #include "registration/MealEditor.h"
 #include "registration/MealGridText.h"
+#include "surveys/DietSurvey.h"
 #include "text/LenientNumber.h"
 
 using namespace Qt::StringLiterals;
@@ -95,14 +96,18 @@ bool AddCatalogueItemToMeal(Program& program, const QString& foodListLine, int r
         row = 0;
         insert = false;
     }
+    // While the diet-survey window is open a food goes into the survey table
+    // and the meals are not touched (recipes still go into the meal).
+    const bool toSurvey = !recipe && program.dietSurvey().receivesFoods();
     // A meal never loses a row to an added food: a full meal refuses it, and
     // an insert that would push row 199 out of the meal is refused too.
-    if (row == 0 ? reg.mealFull() : (insert && reg.current(Registration::LastRow).inUse())) {
+    if (!toSurvey && (row == 0 ? reg.mealFull() : (insert && reg.current(Registration::LastRow).inUse()))) {
         dialogs.message(MealEditor::mealFullMessage());
         return false;
     }
 
-    reg.takeUndoCopy();
+    if (!toSurvey)
+        reg.takeUndoCopy();
     if (program.rightClickHintPending) {
         program.rightClickHintPending = false;
         emit program.hintRequested(u"Högerklick på livsmedlet visar olika enheter"_s);
@@ -119,6 +124,8 @@ bool AddCatalogueItemToMeal(Program& program, const QString& foodListLine, int r
         return false;
     }
     const FoodRecord& f = found->record;
+    if (toSurvey)
+        return program.dietSurvey().addFood(f);
     if (found->table == u"fabrikant"_s) {
         if (f.unit == u"tablett"_s)
             dialogs.message(u"Skriv 100 gram för en tablett, 200 gram för två osv."_s);

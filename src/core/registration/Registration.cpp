@@ -28,7 +28,8 @@ int Registration::usedEnd(int day, int meal) const
     if (m_dirty[std::size_t(i)]) {
         const MealBlock& rows = (*m_rows)[day][meal];
         int end = FirstRow;
-        for (int r = LastRow; r >= FirstRow; --r) {
+        // No row at or after the touched end was written since the start.
+        for (int r = std::min(int(m_touchedEnd[std::size_t(i)]) - 1, int(LastRow)); r >= FirstRow; --r) {
             if (rows[std::size_t(r)].inUse()) {
                 end = r + 1;
                 break;

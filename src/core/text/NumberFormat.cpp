@@ -1,31 +1,68 @@
 #include "text/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace NumberFormat
 {
 
-QString fixed(double value, int decimals)
+namespace
+{
+
+// The digits of n / 10^decimals with `point` as the decimal sign. Statistics
+// files write millions of numbers: this is what keeps them fast.
+QString scaledDigits(long long n, int decimals, char16_t point)
+{
+    char16_t buf[40];
+    int pos = 40;
+    unsigned long long u =
+        n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    for (int i = 0; i < decimals; ++i) {
+        buf[--pos] = char16_t(u'0' + u % 10);
+        u /= 10;
+    }
+    if (decimals > 0)
+        buf[--pos] = point;
+    do {
+        buf[--pos] = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (n < 0)
+        buf[--pos] = u'-'; // never for a value that rounds to zero: no "-0.0"
+    return QString(reinterpret_cast<const QChar*>(buf + pos), 40 - pos);
+}
+
+QString format(double value, int decimals, char16_t point)
 {
     if (!std::isfinite(value))
         value = 0.0;
     // Round half away from zero first, so that 0.125 with 2 decimals gives 0.13
     // as a user would compute it, not the binary neighbour's 0.12.
-    // Powers of ten by table: statistics files format millions of numbers.
     static constexpr double powers[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    const double scale = decimals >= 0 && decimals < 10 ? powers[decimals] : std::pow(10.0, decimals);
-    const double r = std::round(value * scale + (value >= 0 ? 1e-9 : -1e-9)) / scale;
-    QString s = QString::number(r, 'f', decimals);
+    const bool tabled = decimals >= 0 && decimals < 10;
+    const double scale = tabled ? powers[decimals] : std::pow(10.0, decimals);
+    const double scaled = std::round(value * scale + (value >= 0 ? 1e-9 : -1e-9));
+    // Below 2^53 the scaled value is an exact integer.
+    if (tabled && std::fabs(scaled) < 9.0e15)
+        return scaledDigits(static_cast<long long>(scaled), decimals, point);
+    QString s = QString::number(scaled / scale, 'f', std::max(decimals, 0));
     if (s.startsWith(u'-') && s.count(u'0') == s.size() - 1 - (decimals > 0 ? 1 : 0))
         s.remove(0, 1); // no "-0.0"
+    if (point != u'.')
+        s.replace(u'.', QChar(point));
     return s;
+}
+
+} // namespace
+
+QString fixed(double value, int decimals)
+{
+    return format(value, decimals, u'.');
 }
 
 QString fixedComma(double value, int decimals)
 {
-    QString s = fixed(value, decimals);
-    s.replace(u'.', u',');
-    return s;
+    return format(value, decimals, u',');
 }
 
 QString fixedWidth(double value, int width, int decimals)

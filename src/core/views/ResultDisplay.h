@@ -59,7 +59,7 @@ struct BarChart {
     bool mealShareNoteVisible = false;
 };
 
-enum class SliceColour { Green, Red, Blue, Yellow };
+enum class SliceColour { Green, Red, Blue, Yellow, White };
 
 struct Slice {
     QString label;

@@ -201,6 +201,39 @@ QStringList expectedHeader()
 
 } // namespace Norm
 
+namespace PerKg
+{
+
+const std::vector<NutrientColumn>& nutrients()
+{
+    // Water per kg is given in ml, which is grams of water.
+    static const std::vector<NutrientColumn> columns = {
+        {u"water_ml_per_kg"_s, 2},       {u"protein_g_per_kg"_s, 4}, {u"fat_g_per_kg"_s, 5},
+        {u"carbohydrate_g_per_kg"_s, 6}, {u"fibre_g_per_kg"_s, 33},
+    };
+    return columns;
+}
+
+QStringList expectedHeader()
+{
+    QStringList h = {Norm::Number, Norm::Name};
+    for (const NutrientColumn& c : nutrients())
+        h.append(c.column);
+    return h;
+}
+
+} // namespace PerKg
+
+namespace Activity
+{
+
+QStringList expectedHeader()
+{
+    return {Group, Name, Factor, Code};
+}
+
+} // namespace Activity
+
 std::optional<QHash<QString, int>> indexHeader(const QStringList& header, const QStringList& expected,
                                                QString& error)
 {

@@ -46,6 +46,25 @@ const std::vector<NutrientColumn>& nutrients(); // all 72, in layout order
 QStringList expectedHeader();
 } // namespace Norm
 
+// The per-kg norm source (data/norms-per-kg/normkroppsvikt.csv): `Nr`,
+// `Norm` and the amounts per kg body weight it has. Energy is not a column:
+// the program computes it from protein, fat and carbohydrate.
+namespace PerKg
+{
+const std::vector<NutrientColumn>& nutrients();
+QStringList expectedHeader();
+} // namespace PerKg
+
+// The activity source (data/activities/aktiv.csv).
+namespace Activity
+{
+inline const QString Group = QStringLiteral("group");
+inline const QString Name = QStringLiteral("name");
+inline const QString Factor = QStringLiteral("factor");
+inline const QString Code = QStringLiteral("compendium_code");
+QStringList expectedHeader();
+} // namespace Activity
+
 // Matches a header against the expected column names: each expected name
 // exactly once and nothing else. Gives the position of each name, or nothing
 // with a message listing the missing, unexpected and repeated columns.

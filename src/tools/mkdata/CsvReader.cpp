@@ -17,7 +17,7 @@ struct Record {
     int line = 0;
 };
 
-std::optional<std::vector<Record>> splitRecords(const QString& text, QString& error)
+std::optional<std::vector<Record>> splitRecords(const QString& text, QChar separator, QString& error)
 {
     std::vector<Record> records;
     Record current;
@@ -52,7 +52,7 @@ std::optional<std::vector<Record>> splitRecords(const QString& text, QString& er
                     inQuotes = false;
                     // After the closing quote only a separator or a line end may follow.
                     const QChar next = i + 1 < n ? text[i + 1] : QChar(u'\n');
-                    if (next != u',' && next != u'\n' && next != u'\r') {
+                    if (next != separator && next != u'\n' && next != u'\r') {
                         error = u"line %1: text after the closing quote of a field"_s.arg(line);
                         return std::nullopt;
                     }
@@ -72,7 +72,7 @@ std::optional<std::vector<Record>> splitRecords(const QString& text, QString& er
             inQuotes = true;
             fieldWasQuoted = true;
             recordHasContent = true;
-        } else if (c == u',') {
+        } else if (c == separator) {
             endField();
             recordHasContent = true;
         } else if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') {
@@ -98,7 +98,7 @@ std::optional<std::vector<Record>> splitRecords(const QString& text, QString& er
 
 } // namespace
 
-std::optional<Table> parse(const QByteArray& utf8, QString& error)
+std::optional<Table> parse(const QByteArray& utf8, QString& error, QChar separator)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(utf8);
@@ -106,7 +106,7 @@ std::optional<Table> parse(const QByteArray& utf8, QString& error)
         error = u"the file is not UTF-8 text"_s;
         return std::nullopt;
     }
-    std::optional<std::vector<Record>> records = splitRecords(text, error);
+    std::optional<std::vector<Record>> records = splitRecords(text, separator, error);
     if (!records)
         return std::nullopt;
     if (records->empty()) {
@@ -132,14 +132,14 @@ std::optional<Table> parse(const QByteArray& utf8, QString& error)
     return table;
 }
 
-std::optional<Table> readFile(const QString& path, QString& error)
+std::optional<Table> readFile(const QString& path, QString& error, QChar separator)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         error = u"%1: cannot be read: %2"_s.arg(path, f.errorString());
         return std::nullopt;
     }
-    std::optional<Table> table = parse(f.readAll(), error);
+    std::optional<Table> table = parse(f.readAll(), error, separator);
     if (!table)
         error = path + u": "_s + error;
     return table;

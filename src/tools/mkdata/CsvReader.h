@@ -7,9 +7,8 @@
 #include <vector>
 
 // The readable sources in data/ are UTF-8 CSV files as RFC 4180 describes
-// them: comma-separated, a field wrapped in double quotes when it holds a
-// comma, a quote or a line break, a quote inside such a field doubled. Line
-// ends may be LF or CR LF.
+// them: comma-separated (or another separator a source names), a field wrapped in double quotes when it holds
+// a comma, a quote or a line break, a quote inside such a field doubled. Line ends may be LF or CR LF.
 namespace Csv
 {
 
@@ -23,9 +22,9 @@ struct Table {
 // anything else (a stray quote, an unclosed quoted field, a short or long
 // row, bytes that are not UTF-8) gives nothing and a message in `error`
 // naming the line. A byte-order mark is skipped; a last line end is optional.
-std::optional<Table> parse(const QByteArray& utf8, QString& error);
+std::optional<Table> parse(const QByteArray& utf8, QString& error, QChar separator = u',');
 
 // The same for a file; the message then starts with the file's path.
-std::optional<Table> readFile(const QString& path, QString& error);
+std::optional<Table> readFile(const QString& path, QString& error, QChar separator = u',');
 
 } // namespace Csv

@@ -190,12 +190,17 @@ std::optional<std::vector<Record>> foodRecords(const Csv::Table& source, QString
     return records;
 }
 
-std::optional<std::vector<Record>> normRecords(const Csv::Table& source, QString& error)
+namespace
+{
+
+std::optional<std::vector<Record>>
+normLikeRecords(const Csv::Table& source, const QStringList& header,
+                const std::vector<ColumnMapping::NutrientColumn>& nutrients, QString& error)
 {
     using namespace TableLayout;
     namespace Norm = ColumnMapping::Norm;
     const std::optional<QHash<QString, int>> positions =
-        ColumnMapping::indexHeader(source.header, Norm::expectedHeader(), error);
+        ColumnMapping::indexHeader(source.header, header, error);
     if (!positions)
         return std::nullopt;
     const int numberCol = positions->value(Norm::Number);
@@ -212,11 +217,25 @@ std::optional<std::vector<Record>> normRecords(const Csv::Table& source, QString
         Record r = emptyRecord();
         r[Kod] = *number; // `Nr` in the norm layout
         r[Livsmedel] = textField(cells.at(nameCol), FoodTableKind::Norm, Livsmedel);
-        if (!fillNutrients(r, source, row, Norm::nutrients(), *positions, error))
+        if (!fillNutrients(r, source, row, nutrients, *positions, error))
             return std::nullopt;
         records.push_back(std::move(r));
     }
     return records;
+}
+
+} // namespace
+
+std::optional<std::vector<Record>> normRecords(const Csv::Table& source, QString& error)
+{
+    return normLikeRecords(source, ColumnMapping::Norm::expectedHeader(), ColumnMapping::Norm::nutrients(),
+                           error);
+}
+
+std::optional<std::vector<Record>> perKgNormRecords(const Csv::Table& source, QString& error)
+{
+    return normLikeRecords(source, ColumnMapping::PerKg::expectedHeader(), ColumnMapping::PerKg::nutrients(),
+                           error);
 }
 
 std::vector<Record> reservedOwnFoods(int count)

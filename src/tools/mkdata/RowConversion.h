@@ -45,6 +45,9 @@ std::optional<std::vector<Record>> foodRecords(const Csv::Table& source, QString
 // One record per norm row (columns as in ColumnMapping::Norm).
 std::optional<std::vector<Record>> normRecords(const Csv::Table& source, QString& error);
 
+// One record per per-kg norm (columns as in ColumnMapping::PerKg).
+std::optional<std::vector<Record>> perKgNormRecords(const Csv::Table& source, QString& error);
+
 // The own-foods table ships with numbered placeholder records "egna001" ...
 // named "RESERV", which the user overwrites with own foods; the search skips
 // them until then.

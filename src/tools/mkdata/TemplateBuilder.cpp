@@ -4,6 +4,7 @@
 #include "RowConversion.h"
 #include "TableWriter.h"
 #include "TextFiles.h"
+#include "norms/PerKgNorm.h"
 #include "tables/TableLayout.h"
 #include "tables/TableStore.h"
 #include "text/TextFile.h"
@@ -27,9 +28,10 @@ namespace
 using Records = std::vector<RowConversion::Record>;
 using Converter = std::function<std::optional<Records>(const Csv::Table&, QString&)>;
 
-std::optional<Records> readRecords(const QString& path, const Converter& convert, QString& error)
+std::optional<Records> readRecords(const QString& path, const Converter& convert, QString& error,
+                                   QChar separator = u',')
 {
-    const std::optional<Csv::Table> table = Csv::readFile(path, error);
+    const std::optional<Csv::Table> table = Csv::readFile(path, error, separator);
     if (!table)
         return std::nullopt;
     std::optional<Records> records = convert(*table, error);
@@ -77,6 +79,11 @@ bool writeDatabase(const QString& path, const std::vector<std::pair<QString, con
         if (!TableWriter::writeRecipeTable(store, table, error))
             return false;
     }
+    // The per-kg norms ship with their energy computed as the program does.
+    if (!PerKgNorm::computePerKgEnergy(store)) {
+        error = u"the energy of the per-kg norms cannot be computed"_s;
+        return false;
+    }
     store.close();
     return true;
 }
@@ -98,11 +105,38 @@ bool build(const QString& dataDir, const QString& outDir, QString& error)
         readRecords(dataDir + u"/norms/normer.csv"_s, RowConversion::normRecords, error);
     if (!norms)
         return false;
+    const std::optional<Records> perKg = readRecords(dataDir + u"/norms-per-kg/normkroppsvikt.csv"_s,
+                                                     RowConversion::perKgNormRecords, error, u';');
+    if (!perKg)
+        return false;
     std::vector<TextOutput> texts;
+    {
+        const QString path = dataDir + u"/activities/aktiv.csv"_s;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            error = u"%1: cannot be read: %2"_s.arg(path, f.errorString());
+            return false;
+        }
+        const std::optional<QByteArray> bytes = TextFiles::activityTable(f.readAll(), error);
+        if (!bytes) {
+            error = path + u": "_s + error;
+            return false;
+        }
+        texts.push_back(TextOutput{u"aktiv.txt"_s, *bytes});
+    }
     for (const auto& [name, convert] : {std::pair{u"nvnamn.txt"_s, &TextFiles::nutrientNames},
                                         std::pair{u"nvval.txt"_s, &TextFiles::nutrientSelection},
-                                        std::pair{u"velkora.cfg"_s, &TextFiles::plainText}}) {
+                                        std::pair{u"velkora.cfg"_s, &TextFiles::plainText},
+                                        std::pair{u"synonymer.txt"_s, &TextFiles::plainText},
+                                        std::pair{u"livsgrupper.txt"_s, &TextFiles::plainText}}) {
         std::optional<TextOutput> text = readText(dataDir, name, convert, error);
+        if (!text)
+            return false;
+        texts.push_back(std::move(*text));
+    }
+    // The information texts are shipped when the sources have them.
+    if (QFile::exists(dataDir + u"/text/info.txt"_s)) {
+        std::optional<TextOutput> text = readText(dataDir, u"info.txt"_s, &TextFiles::plainText, error);
         if (!text)
             return false;
         texts.push_back(std::move(*text));
@@ -123,7 +157,8 @@ bool build(const QString& dataDir, const QString& outDir, QString& error)
                                         {u"fabrikant"_s, &none},
                                         {u"egna"_s, &reserved},
                                         {u"dabas"_s, &none},
-                                        {u"normer"_s, &*norms}},
+                                        {u"normer"_s, &*norms},
+                                        {u"normkroppsvikt"_s, &*perKg}},
                                        error);
     if (!written) {
         QFile::remove(partPath);

@@ -7,10 +7,15 @@
 //   <data>/slv/foods.csv       -> livtab100  (the current national table)
 //   <data>/slv-2022/foods.csv  -> livtab2005 (the older edition, for old codes)
 //   <data>/norms/normer.csv    -> normer
+//   <data>/norms-per-kg/normkroppsvikt.csv -> normkroppsvikt (energy per kg computed)
+//   <data>/activities/aktiv.csv -> aktiv.txt (Windows-1252)
 //   (no source)                -> fabrikant, dabas, recept, recept2 empty; egna with reserved records
 //   <data>/text/nvnamn.txt     -> nvnamn.txt  (code page 437)
 //   <data>/text/nvval.txt      -> nvval.txt   (Windows-1252)
 //   <data>/text/velkora.cfg    -> velkora.cfg (Windows-1252)
+//   <data>/text/synonymer.txt  -> synonymer.txt (Windows-1252)
+//   <data>/text/info.txt       -> info.txt    (Windows-1252; when present)
+//   <data>/text/livsgrupper.txt -> livsgrupper.txt (Windows-1252)
 //
 // Everything is read and checked before anything in the output folder is
 // replaced. The database is built in a temporary file beside its final name

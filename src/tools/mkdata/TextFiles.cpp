@@ -1,5 +1,8 @@
 #include "TextFiles.h"
 
+#include "ColumnMapping.h"
+#include "CsvReader.h"
+#include "RowConversion.h"
 #include "catalogue/Nutrients.h"
 #include "text/Cp1252.h"
 
@@ -187,6 +190,44 @@ std::optional<QByteArray> plainText(const QByteArray& utf8Source, QString& error
         const QByteArray bytes = Cp1252::encode(line);
         if (Cp1252::decode(bytes) != line) {
             error = u"line %1: a character that Windows-1252 cannot hold"_s.arg(i + 1);
+            return std::nullopt;
+        }
+        out.append(bytes);
+    }
+    return withCrLf(out);
+}
+
+std::optional<QByteArray> activityTable(const QByteArray& utf8Csv, QString& error)
+{
+    namespace A = ColumnMapping::Activity;
+    const std::optional<Csv::Table> table = Csv::parse(utf8Csv, error, u';');
+    if (!table)
+        return std::nullopt;
+    const std::optional<QHash<QString, int>> at =
+        ColumnMapping::indexHeader(table->header, A::expectedHeader(), error);
+    if (!at)
+        return std::nullopt;
+    QList<QByteArray> out;
+    for (std::size_t r = 0; r < table->rows.size(); ++r) {
+        const QStringList& cells = table->rows[r];
+        const int line = table->lineNumbers[r];
+        const QString group = cells.at(at->value(A::Group)).trimmed();
+        const QString name = cells.at(at->value(A::Name)).trimmed();
+        const QString factor = cells.at(at->value(A::Factor)).trimmed();
+        if (name.size() <= 2) {
+            error = u"line %1: the activity name \"%2\" is too short"_s.arg(line).arg(name);
+            return std::nullopt;
+        }
+        QString cellError;
+        const std::optional<QVariant> value = RowConversion::numberCell(factor, cellError);
+        if (!value || value->isNull()) {
+            error = u"line %1, column factor: %2"_s.arg(line).arg(value ? u"empty"_s : cellError);
+            return std::nullopt;
+        }
+        const QString text = u"0;"_s + group + u';' + name + u';' + factor + u';';
+        const QByteArray bytes = Cp1252::encode(text);
+        if (Cp1252::decode(bytes) != text) {
+            error = u"line %1: a character that Windows-1252 cannot hold"_s.arg(line);
             return std::nullopt;
         }
         out.append(bytes);

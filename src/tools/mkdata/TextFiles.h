@@ -33,4 +33,10 @@ std::optional<QByteArray> nutrientSelection(const QByteArray& utf8Source, QStrin
 // Any other text file ("velkora.cfg"): the same lines in Windows-1252.
 std::optional<QByteArray> plainText(const QByteArray& utf8Source, QString& error);
 
+// "aktiv.txt" from the activity source (UTF-8, ";"-separated, header
+// group;name;factor;compendium_code): one line "0;group;name;factor;" per
+// activity in Windows-1252. Every name must be longer than two characters
+// (shorter ones the program skips) and the factor a plain number.
+std::optional<QByteArray> activityTable(const QByteArray& utf8Csv, QString& error);
+
 } // namespace TextFiles

@@ -1,0 +1,104 @@
+#include "Bench.h"
+#include "ReportOutputs.h"
+#include "ScriptedDialogs.h"
+#include "TestFolder.h"
+#include "printing/ReportDocument.h"
+#include "printing/ReportWriter.h"
+#include "program/Program.h"
+
+#include <QTemporaryDir>
+#include <ctime>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// A full period: 21 days of four meals of eight foods, every nutrient
+// selected, printed in detail over all days with bars, energy lines and pies.
+struct FullPeriod {
+    TestFolder folder;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Program> program;
+    PrintOptions options;
+
+    FullPeriod()
+    {
+        QByteArray all;
+        for (int n = 15; n <= 86; ++n)
+            all += QByteArray::number(n) + "\r\n";
+        folder.write(u"nvval.txt"_s, all);
+        program = std::make_unique<Program>(folder.path(), dialogs);
+        if (!program->startUp())
+            qFatal("start-up failed");
+        program->completeStartUp();
+        for (int d = 0; d < 21; ++d) {
+            for (int m = 0; m < 4; ++m) {
+                for (int r = 1; r <= 8; ++r) {
+                    MealRow& row = program->registration().edit(d, m, r);
+                    row.code.setAscii("5_53");
+                    row.name.set(u"Livsmedel %1 i måltid %2"_s.arg(r).arg(m + 1));
+                    row.unit.set(u"port"_s);
+                    row.unitWeight = 150;
+                    row.grams = 50.0f * float(r);
+                    for (int j = 0; j < Nutrient::Count; ++j)
+                        row.nutrients[std::size_t(j)] = float(j % 13 + r) * 1.7f;
+                }
+            }
+        }
+        program->recalculateAll();
+        options.scope = PrintScope::AllDays;
+        options.level = PrintLevel::AllFoods;
+        options.pies = true;
+    }
+};
+
+void measure(ReportFormat format, const char* name)
+{
+    FullPeriod period;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"rapport."_s + ReportFiles::extension(format));
+    int lines = 0;
+    const std::clock_t cpuStart = std::clock();
+    const double ms = Bench::medianMs(
+        [&] {
+            const ReportDocument doc = ReportDocument::build(*period.program, period.options);
+            lines = doc.lines.size();
+            QString error;
+            ReportOutputs writer;
+            if (!writer.write(format, doc, path, error))
+                qFatal("%s", qPrintable(error));
+        },
+        5);
+    // The processor time of one run besides the wall time: on a shared,
+    // busy machine the wall time mostly measures waiting.
+    const double cpu = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC / 5.0;
+    Bench::report(name, ms, "ms");
+    Bench::report((QByteArray(name).chopped(3) + "_cpu_ms").constData(), cpu, "ms");
+    Bench::report("report_21_days_lines", lines, "lines");
+}
+
+// Building the lines alone, the part every output shares.
+void benchReportLines()
+{
+    FullPeriod period;
+    const double ms =
+        Bench::medianMs([&] { (void)ReportDocument::build(*period.program, period.options); }, 5);
+    Bench::report("report_lines_21_days_ms", ms, "ms");
+}
+
+void benchReportPdf()
+{
+    measure(ReportFormat::Pdf, "report_pdf_21_days_ms");
+}
+
+void benchReportXlsx()
+{
+    measure(ReportFormat::Excel, "report_xlsx_21_days_ms");
+}
+
+} // namespace
+
+VELKORA_BENCHMARK(benchReportLines);
+VELKORA_BENCHMARK(benchReportPdf);
+VELKORA_BENCHMARK(benchReportXlsx);

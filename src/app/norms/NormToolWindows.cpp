@@ -1,0 +1,103 @@
+#include "norms/NormToolWindows.h"
+
+#include "diabetes/KetogenicWindow.h"
+#include "norms/ActivitiesWindow.h"
+#include "norms/HarrisWindow.h"
+#include "norms/NormTableWindow.h"
+#include "norms/NormTools.h"
+#include "norms/OwnEnergyNormWindow.h"
+#include "norms/PerKgNormWindow.h"
+#include "norms/PersonalNormWindow.h"
+#include "program/MainWindow.h"
+#include "program/Program.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSqlTableModel>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+void showWindow(QWidget* w)
+{
+    w->show();
+    w->raise();
+}
+
+} // namespace
+
+NormToolWindows::NormToolWindows(Program& program, MainWindow& main)
+    : QObject(&main), m_program(program), m_tools(std::make_unique<NormTools>(program))
+{
+    m_personal = new PersonalNormWindow(program, *m_tools, &main);
+    m_own = new OwnEnergyNormWindow(program, *m_tools, &main);
+    m_harris = new HarrisWindow(program, *m_tools, &main);
+    m_activities = new ActivitiesWindow(program, *m_tools, &main);
+    m_perKg = new PerKgNormWindow(program, *m_tools, &main);
+    m_ketogenic = new KetogenicWindow(program, *m_tools, &main);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_personal, m_own, m_harris, m_activities, m_perKg, m_ketogenic})
+        w->hide();
+
+    const auto on = [&main](const QString& caption, auto slot) {
+        if (QAction* a = main.menuAction(caption))
+            QObject::connect(a, &QAction::triggered, &main, slot);
+    };
+    on(u"Personlig norm, BMI"_s, [this] {
+        m_personal->showInputs();
+        showWindow(m_personal);
+    });
+    on(u"Ange själv önskad energiförbrukning"_s, [this] { m_own->open(); });
+    on(u"Harris Benedict energy estimation"_s, [this] {
+        m_harris->showInputs();
+        showWindow(m_harris);
+    });
+    on(u"Aktiviteter"_s, [this] {
+        m_activities->showState();
+        showWindow(m_activities);
+    });
+    on(u"Per kg kroppsvikt"_s, [this] { m_perKg->open(); });
+    // Visible windows show what the model holds after every recalculation,
+    // so a registration opened while a tool is shown brings its inputs there.
+    connect(&program, &Program::toolWindowsRefresh, this, &NormToolWindows::showInputs);
+    // A norm stored by the own energy norm shows in the norm table at once.
+    connect(m_own, &OwnEnergyNormWindow::normRowAdded, this, [&main] {
+        if (main.normWindow())
+            main.normWindow()->model()->select();
+    });
+
+    // The ketogenic calculator's two menu items exist but stay hidden; the
+    // calculator is reached when a ketogenic registration is opened.
+    const struct {
+        const char16_t* menu;
+        const char16_t* name;
+    } hidden[] = {{u"Normer1", u"Ketogenkost1"}, {u"Arkiv1", u"ketogen"}};
+    for (const auto& h : hidden) {
+        if (QMenu* menu = main.findChild<QMenu*>(QString::fromUtf16(h.menu))) {
+            QAction* a = menu->addAction(u"Ketogen kost"_s);
+            a->setObjectName(QString::fromUtf16(h.name));
+            a->setVisible(false);
+            connect(a, &QAction::triggered, this, [this] { m_ketogenic->open(); });
+        }
+    }
+}
+
+NormToolWindows::~NormToolWindows() = default;
+
+void NormToolWindows::showInputs()
+{
+    if (m_personal->isVisible())
+        m_personal->showInputs();
+    if (m_own->isVisible())
+        m_own->showInputs();
+    if (m_harris->isVisible())
+        m_harris->showInputs();
+    if (m_perKg->isVisible())
+        m_perKg->showInputs();
+    if (m_ketogenic->isVisible())
+        m_ketogenic->showState();
+    if (m_activities->isVisible())
+        m_activities->showState();
+}

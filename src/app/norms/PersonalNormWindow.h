@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+class NormTools;
+class Program;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Personlig norm": age, weight, height, sex, healthy or ill; work and
+// leisure or the illness level; the energy need and the BMI on its scale.
+class PersonalNormWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    PersonalNormWindow(Program& program, NormTools& tools, QWidget* parent = nullptr);
+
+    void showInputs();
+    void accept();
+
+private:
+    void readInputs();
+    void refresh();
+
+    Program& m_program;
+    NormTools& m_tools;
+    QLineEdit* m_age;
+    QLineEdit* m_weight;
+    QLineEdit* m_height;
+    QLineEdit* m_healthyBmr;
+    QLineEdit* m_special;
+    QButtonGroup* m_sex;
+    QButtonGroup* m_sick;
+    QButtonGroup* m_work;
+    QButtonGroup* m_leisure;
+    QButtonGroup* m_sickLevel;
+    QGroupBox* m_workBox;
+    QGroupBox* m_leisureBox;
+    QGroupBox* m_sickBox;
+    QWidget* m_healthyBmrRow;
+    QLineEdit* m_energy;
+    QPushButton* m_bmi;
+    bool m_filling = false;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "printing/PrintSelection.h"
+
+#include <QDialog>
+#include <functional>
+
+class Program;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+// "Välj typ av utskrift": what to print, how detailed, and where to. The
+// choices live in a PrintSelection for the program's run; "Skriv" builds the
+// report and shows the preview or writes the chosen file.
+class PrintSelectionWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit PrintSelectionWindow(Program& program, QWidget* parent = nullptr);
+
+    const PrintSelection& selection() const { return m_selection; }
+    QPushButton* writeButton() const { return m_write; }
+
+    // "Skriv".
+    void print();
+    // Shows the report in the print preview, from where it can be printed.
+    // Tests replace it.
+    std::function<void(const ReportDocument&)> showPreview;
+
+private:
+    void takeInputs();
+    void showEnabling();
+    static void previewDialog(const ReportDocument& document, QWidget* parent);
+
+    Program& m_program;
+    PrintSelection m_selection;
+    QLineEdit* m_title;
+    QButtonGroup* m_scope;
+    QButtonGroup* m_level;
+    QButtonGroup* m_fileType;
+    QGroupBox* m_fileTypeBox;
+    QCheckBox* m_energy;
+    QCheckBox* m_bars;
+    QCheckBox* m_toFile;
+    QCheckBox* m_pies;
+    QCheckBox* m_notes;
+    QCheckBox* m_compact;
+    QPushButton* m_write;
+};

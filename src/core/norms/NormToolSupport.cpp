@@ -1,0 +1,128 @@
+#include "norms/NormToolSupport.h"
+
+#include "catalogue/FoodRecord.h"
+#include "catalogue/NutrientList.h"
+#include "norms/NormTable.h"
+#include "program/Dialogs.h"
+#include "program/Program.h"
+#include "text/LenientNumber.h"
+#include "text/NumberFormat.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace NormToolSupport
+{
+
+QString sexWord(Sex sex)
+{
+    return sex == Sex::Male ? u"Man "_s : u"Kvinna "_s;
+}
+
+QString sexLine(Sex sex)
+{
+    return sex == Sex::Male ? u"Man"_s : u"Kvinna"_s;
+}
+
+Sex sexFromLine(const QString& line)
+{
+    return line == u"Man"_s ? Sex::Male : Sex::Female;
+}
+
+std::optional<int> wholeNumber(const QString& text)
+{
+    static const QRegularExpression whole(u"^\\s*([+-]?[0-9]{1,6})\\s*$"_s);
+    const QRegularExpressionMatch m = whole.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return m.captured(1).toInt();
+}
+
+QString ageGapMessage(int age)
+{
+    return u"Åldern %1 år ingår inte i någon åldersgrupp i normtabellen. Kontrollera åldern; normen "
+           "ändras inte."_s.arg(age);
+}
+
+std::optional<FoodRecord> normRow(const Program& program, int number)
+{
+    return NormTable::findRow(program.tables(), number, program.norm.baseNumber);
+}
+
+void copyStandardPart(const FoodRecord& row, NutrientValues& values)
+{
+    for (int i = 0; i <= StandardPartEnd; ++i) {
+        const float v = row.nutrients[std::size_t(i)];
+        values[std::size_t(i)] = v < 0 ? 0.0f : v;
+    }
+}
+
+void setIdealGrams(const Program& program, double kj, bool fatKinds, NutrientValues& values)
+{
+    const auto& d = program.instSettings().appliedIdeal();
+    values[Nutrient::Protein] = float(d[0] * kj / 1700.0);
+    values[Nutrient::Fat] = float(d[1] * kj / 3700.0);
+    values[Nutrient::Carbohydrate] = float(d[2] * kj / 1700.0);
+    if (fatKinds) {
+        values[Nutrient::Monounsaturated] = float(d[3] * kj / 3700.0);
+        values[Nutrient::Polyunsaturated] = float(d[4] * kj / 3700.0);
+        values[Nutrient::Saturated] = float(d[5] * kj / 3700.0);
+    }
+}
+
+QStringList gridRow(const NutrientList& names, const NutrientValues& values)
+{
+    QStringList cells = emptyGridRow();
+    for (int i = 0; i < Nutrient::Count; ++i)
+        cells[i] = NumberFormat::fixed(values[std::size_t(i)], names.byIndex(i).decimals);
+    return cells;
+}
+
+NutrientValues readGridRow(const QStringList& cells)
+{
+    NutrientValues v{};
+    for (int i = 0; i < Nutrient::Count && i < cells.size(); ++i)
+        v[std::size_t(i)] = float(ParseLenientNumber(cells[i]));
+    return v;
+}
+
+QStringList emptyGridRow()
+{
+    QStringList cells;
+    cells.reserve(GridCells);
+    for (int i = 0; i < GridCells; ++i)
+        cells.append(QString());
+    return cells;
+}
+
+void setGridCells(QStringList& cells, const QStringList& lines, int from, int count)
+{
+    for (int i = 0; i < count && i < cells.size() && from + i < lines.size(); ++i)
+        cells[i] = lines[from + i];
+}
+
+QStringList dummyLines()
+{
+    QStringList l;
+    for (int i = 0; i < DummyLines; ++i)
+        l.append(u"dummy"_s);
+    return l;
+}
+
+bool unlockWithTableWord(Program& program)
+{
+    const QString word = program.settings().tableWord.toUpper();
+    const std::optional<QString> typed =
+        program.dialogs().input(u"Ange lösenord"_s, u"LÖSENORD"_s, QString(), true);
+    if (!typed)
+        return false;
+    // Without a configured word nothing unlocks: an empty answer must not open the table.
+    if (word.isEmpty() || typed->toUpper() != word) {
+        program.dialogs().message(u"Fel lösenord!"_s);
+        return false;
+    }
+    return true;
+}
+
+} // namespace NormToolSupport

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "norms/AgeGroups.h"
+
+#include <QString>
+#include <QStringList>
+
+class Program;
+
+// "Personlig norm, BMI": the daily energy need of a person from body weight
+// and a basal metabolic rate per kg, corrected for BMI, age, work and
+// leisure, or for an ill person from an illness level; the other nutrients
+// come from the norm row of the person's sex and age group.
+class PersonalNorm
+{
+public:
+    using Sex = AgeGroups::Sex;
+
+    // The window's inputs, as typed and chosen.
+    struct Inputs {
+        QString age;
+        QString weight;
+        QString height;
+        Sex sex = Sex::Female;
+        bool sick = false;                          // "Frisk" (false) / "Sjuk" (true)
+        int work = 0;                               // 0 sitting ... 3 heavy physical work
+        int leisure = 0;                            // 0 almost inactive ... 3 training several times a week
+        QString healthyBmr = QStringLiteral("140"); // kJ per kg body weight
+        int sickLevel = 1; // 0 bedridden 120, 1 up and about 140, 2 rebuilding 170, 3 special
+        QString specialBmr = QStringLiteral("180");
+    };
+
+    // What the window shows after every change.
+    struct Display {
+        double kcal = 0;
+        QString energyText;        // "1858 kcal / 7772 kJ" or "- - - -  kcal /  kJ"
+        QString bmiText;           // "BMI 22.0" or "BMI - - -"
+        int bmiPosition = 277;     // on the scale from 277 (BMI 18.5) to 574 (BMI 35)
+        bool adultChoices = false; // work and leisure apply only above 11 years
+    };
+
+    static constexpr int ScaleLeft = 277;
+    static constexpr int ScaleRight = 574;
+
+    explicit PersonalNorm(Program& program) : m_program(program) {}
+
+    Inputs inputs;
+
+    Display compute() const;
+    // "OK": makes the energy the norm's, with the nutrients of the age
+    // group's norm row. False (and a message) when the person's data do not
+    // allow it; the norm is then unchanged.
+    bool takeOver();
+
+    // Typing a special BMR chooses "Special" first.
+    void setSpecialBmr(const QString& text);
+    // Work and leisure do not apply to children: false, with a message, below 12 years.
+    bool adultChoiceAllowed() const;
+
+    // The ".pers" side file.
+    QStringList save() const;
+    bool load(const QStringList& lines);
+
+    // How the energy is estimated, for a record.
+    static QString basisText();
+
+private:
+    Program& m_program;
+};

@@ -1,0 +1,391 @@
+#include "printing/PrintLineBuilder.h"
+
+#include "program/Program.h"
+#include "registration/MealTotals.h"
+#include "text/NumberFormat.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// A share of the day's requirement at or below this means the meal has none.
+constexpr float NoShare = 0.001f;
+
+const QString ScaleLine =
+    u"                                50%           100%          150%       %av rek.     Rek."_s;
+
+// The number of units a row's grams make: only for a unit weighing more than 0.9 g.
+double unitCount(const MealRow& row)
+{
+    return row.unitWeight > 0.9f ? double(row.grams) / double(row.unitWeight) : 0.0;
+}
+
+// Grams with one decimal up to 9.9, whole grams above.
+QString gramsText(float grams)
+{
+    return NumberFormat::fixed(grams, double(grams) <= 9.9 ? 1 : 0);
+}
+
+QString whole(double value)
+{
+    return NumberFormat::fixed(value, 0);
+}
+
+} // namespace
+
+PrintLineBuilder::PrintLineBuilder(const Program& program, const PrintOptions& options, PrintLines& out)
+    : m_program(program), m_options(options), m_out(out), m_selected(program.selection().indices())
+{
+}
+
+QString PrintLineBuilder::fit(const QString& text, int width)
+{
+    return text.left(width).leftJustified(width, u' ');
+}
+
+QString PrintLineBuilder::mealName(int meal) const
+{
+    if (m_program.registration().wholeDay && meal == 0)
+        return u"Hela dagen"_s;
+    if (meal == 0)
+        return m_program.settings().longBreakfastName;
+    static const std::array<const char16_t*, Registration::Meals> names = {
+        u"Frukost",     u"Lunch",       u"Middag",      u"Mellanmål 1", u"Mellanmål 2",
+        u"Mellanmål 3", u"Mellanmål 4", u"Mellanmål 5", u"Mellanmål 6"};
+    return QString::fromUtf16(names[std::size_t(std::clamp(meal, 0, Registration::Meals - 1))]);
+}
+
+QString PrintLineBuilder::dayName(int day) const
+{
+    return m_program.registration().dayNames[std::size_t(day)];
+}
+
+QString PrintLineBuilder::valueCell(int index, double value) const
+{
+    return NumberFormat::fixedWidth(value, ColumnWidth, m_program.nutrients().byIndex(index).decimals);
+}
+
+QString PrintLineBuilder::labelUnit(int index) const
+{
+    const QString& label = m_program.nutrients().byIndex(index).label;
+    const qsizetype blank = label.indexOf(u' ');
+    return blank < 0 ? QString() : label.mid(blank + 1);
+}
+
+double PrintLineBuilder::energyOf(const float* totals) const
+{
+    return double(totals[Nutrient::EnergyKj]);
+}
+
+QStringList PrintLineBuilder::totalsCells(const float* totals) const
+{
+    QStringList cells;
+    cells.reserve(qsizetype(m_selected.size()));
+    for (int i : m_selected)
+        cells.append(valueCell(i, double(totals[i])));
+    return cells;
+}
+
+void PrintLineBuilder::appendTable(const QStringList& lefts, const QStringList& cells)
+{
+    const qsizetype valueLines = (cells.size() + ColumnsPerLine - 1) / ColumnsPerLine;
+    const qsizetype lines = std::max<qsizetype>({lefts.size(), valueLines, 1});
+    const QString blank(LeftWidth, u' ');
+    for (qsizetype line = 0; line < lines; ++line) {
+        QString text = line < lefts.size() ? fit(lefts[line], LeftWidth) : blank;
+        const QStringList part = cells.mid(line * ColumnsPerLine, ColumnsPerLine);
+        for (const QString& c : part)
+            text += c;
+        m_out.append(text, int(line) * ColumnsPerLine, part);
+    }
+}
+
+void PrintLineBuilder::build()
+{
+    m_out.clear();
+    const MealTotals& t = m_program.totals();
+    switch (m_options.scope) {
+    case PrintScope::Meal:
+        mealPrint(m_options.day, m_options.meal);
+        break;
+    case PrintScope::Day:
+        if (m_options.compact)
+            compactDayPrint(m_options.day);
+        else
+            dayPrint(m_options.day);
+        break;
+    case PrintScope::AllDays:
+        if (m_options.compact) {
+            for (int d = 0; d < Registration::Days; ++d) {
+                if (energyOf(t.daySum[d].data()) > 0.5)
+                    compactDayPrint(d);
+            }
+        } else {
+            allDaysPrint();
+        }
+        break;
+    }
+}
+
+void PrintLineBuilder::mealPrint(int day, int meal)
+{
+    m_out.beginGroup(dayName(day) + u' ' + mealName(meal));
+    if (m_options.level == PrintLevel::AllFoods) {
+        nutrientHeader(u"Livsmedel"_s);
+        foodRows(day, meal);
+        mealSum(day, meal);
+    } else {
+        amountList(day, meal);
+    }
+}
+
+void PrintLineBuilder::dayPrint(int day)
+{
+    const MealTotals& t = m_program.totals();
+    if (m_options.level == PrintLevel::AllFoods || m_options.level == PrintLevel::MealSums) {
+        for (int m = 0; m < Registration::Meals; ++m) {
+            if (energyOf(t.mealSum[day][m].data()) > 1.0)
+                mealPrint(day, m);
+        }
+    }
+    daySummary(day);
+}
+
+void PrintLineBuilder::allDaysPrint()
+{
+    const MealTotals& t = m_program.totals();
+    if (m_options.level != PrintLevel::PeriodSum) {
+        for (int d = 0; d < Registration::Days; ++d) {
+            if (energyOf(t.daySum[d].data()) > 0.5)
+                dayPrint(d);
+        }
+    }
+    periodSummary();
+}
+
+void PrintLineBuilder::nutrientHeader(const QString& label)
+{
+    QStringList cells;
+    for (int i : m_selected)
+        // Cut to the column, so the names stand over their values.
+        cells.append(
+            m_program.nutrients().byIndex(i).shortName.left(ColumnWidth).rightJustified(ColumnWidth, u' '));
+    appendTable({label}, cells);
+    m_out.appendEmpty();
+}
+
+void PrintLineBuilder::foodRows(int day, int meal)
+{
+    const Registration& reg = m_program.registration();
+    const int end = reg.usedEnd(day, meal);
+    for (int r = Registration::FirstRow; r < end; ++r) {
+        const MealRow& row = reg.at(day, meal, r);
+        if (!row.inUse())
+            continue;
+        QStringList cells;
+        for (int i : m_selected) {
+            const float v = row.nutrients[std::size_t(i)];
+            cells.append(v < -0.1f ? u"-"_s.rightJustified(ColumnWidth, u' ')
+                                   : valueCell(i, double(v) * double(row.grams) / 100.0));
+        }
+        const double count = unitCount(row);
+        const QString amount = count <= 0.01 ? gramsText(row.grams) + u" gram"_s
+                                             : NumberFormat::fixed(count, 2) + u' ' + row.unit.toString() +
+                                                   u" = "_s + gramsText(row.grams) + u" gram"_s;
+        appendTable({row.name.toString(), amount}, cells);
+        m_out.appendEmpty();
+    }
+}
+
+void PrintLineBuilder::mealSum(int day, int meal)
+{
+    const MealTotals& t = m_program.totals();
+    appendTable({u"* SUMMA *"_s}, totalsCells(t.mealSum[day][meal].data()));
+    m_out.appendEmpty();
+    barBlock(BarScope::MealSum, day, meal, mealName(meal));
+    energyBlock(t.mealEnergy[day][meal]);
+    pie(t.mealEnergy[day][meal]);
+}
+
+void PrintLineBuilder::amountList(int day, int meal)
+{
+    const Registration& reg = m_program.registration();
+    const MealTotals& t = m_program.totals();
+    m_out.append(u"Livsmedel                                          Antal  Sort     Gram"_s);
+    m_out.appendEmpty();
+    const int end = reg.usedEnd(day, meal);
+    for (int r = Registration::FirstRow; r < end; ++r) {
+        const MealRow& row = reg.at(day, meal, r);
+        if (!row.inUse())
+            continue;
+        const double count = unitCount(row);
+        const QString unit = count <= 0.01 ? QString(9, u' ') : fit(row.unit.toString(), 9);
+        m_out.append(fit(row.name.toString(), LeftWidth) + NumberFormat::fixedWidth(count, 5, 2) + u' ' +
+                     unit + NumberFormat::fixedWidth(row.grams, 6, 0));
+    }
+    m_out.appendEmpty();
+    barBlock(BarScope::Meal, day, meal, mealName(meal));
+    energyBlock(t.mealEnergy[day][meal]);
+    pie(t.mealEnergy[day][meal]);
+}
+
+void PrintLineBuilder::daySummary(int day)
+{
+    m_out.beginGroup(dayName(day));
+    nutrientHeader(QString());
+    mealSumsOfDay(day);
+    daySum(day);
+}
+
+void PrintLineBuilder::mealSumsOfDay(int day)
+{
+    const MealTotals& t = m_program.totals();
+    for (int m = 0; m < Registration::Meals; ++m) {
+        if (energyOf(t.mealSum[day][m].data()) < 1.0)
+            continue;
+        appendTable({mealName(m)}, totalsCells(t.mealSum[day][m].data()));
+        m_out.appendEmpty();
+    }
+}
+
+void PrintLineBuilder::daySum(int day)
+{
+    const MealTotals& t = m_program.totals();
+    if (energyOf(t.daySum[day].data()) < 1.0)
+        return;
+    appendTable({u"* Dagsumma *"_s}, totalsCells(t.daySum[day].data()));
+    m_out.appendEmpty();
+    barBlock(BarScope::Day, day, 0, dayName(day));
+    energyBlock(t.dayEnergy[day]);
+    pie(t.dayEnergy[day]);
+}
+
+void PrintLineBuilder::compactDayPrint(int day)
+{
+    const Registration& reg = m_program.registration();
+    const MealTotals& t = m_program.totals();
+    m_out.beginGroup(dayName(day));
+    for (int m = 0; m < Registration::Meals; ++m) {
+        if (energyOf(t.mealSum[day][m].data()) <= 1.0)
+            continue;
+        m_out.append(u"*** "_s + mealName(m) + u" ***"_s);
+        const int end = reg.usedEnd(day, m);
+        for (int r = Registration::FirstRow; r < end; ++r) {
+            const MealRow& row = reg.at(day, m, r);
+            const QString name = row.name.toString();
+            if (name.isEmpty())
+                continue;
+            m_out.append(fit(name, 62) + NumberFormat::fixedWidth(unitCount(row), 8, 1) + u"  "_s +
+                         fit(row.unit.toString(), 8) + NumberFormat::fixedWidth(row.grams, 6, 0) +
+                         u" gram"_s);
+        }
+        m_out.appendEmpty();
+    }
+    barBlock(BarScope::Day, day, 0, dayName(day));
+    energyBlock(t.dayEnergy[day]);
+    pie(t.dayEnergy[day]);
+}
+
+void PrintLineBuilder::periodSummary()
+{
+    m_out.beginGroup(u"Sammanställning"_s);
+    nutrientHeader(QString());
+    dayLines();
+    periodSum();
+}
+
+void PrintLineBuilder::dayLines()
+{
+    const MealTotals& t = m_program.totals();
+    for (int d = 0; d < Registration::Days; ++d) {
+        if (energyOf(t.daySum[d].data()) < 0.5)
+            continue;
+        appendTable({dayName(d)}, totalsCells(t.daySum[d].data()));
+        m_out.appendEmpty();
+    }
+}
+
+void PrintLineBuilder::periodSum()
+{
+    const MealTotals& t = m_program.totals();
+    if (energyOf(t.periodAverage.data()) < 1.0)
+        return;
+    appendTable({u"* Periodsumma *"_s}, totalsCells(t.periodAverage.data()));
+    m_out.appendEmpty();
+    barBlock(BarScope::Period, 0, 0, u"Perioden"_s);
+    energyBlock(t.periodEnergy);
+    pie(t.periodEnergy);
+}
+
+void PrintLineBuilder::barBlock(BarScope scope, int day, int meal, const QString& name)
+{
+    if (!m_options.bars)
+        return;
+    const MealTotals& t = m_program.totals();
+    const NutrientValues& norm = m_program.norm.active;
+    m_out.appendEmpty();
+    m_out.appendEmpty();
+    m_out.append(m_program.norm.caption + u"    "_s + name);
+    m_out.appendEmpty();
+    m_out.append(ScaleLine);
+    m_out.appendEmpty();
+    const float share = t.mealShare[std::size_t(std::clamp(meal, 0, Registration::Meals - 1))];
+    for (int i : m_selected) {
+        const std::size_t k = std::size_t(i);
+        const NutrientInfo& info = m_program.nutrients().byIndex(i);
+        const QString unit = labelUnit(i);
+        const auto amount = [&](double v) { return NumberFormat::fixed(v, info.decimals) + u' ' + unit; };
+        double value = 0;
+        QString percent;
+        QString recommendation;
+        switch (scope) {
+        case BarScope::Meal:
+        case BarScope::MealSum: {
+            value = t.mealSum[day][meal][k];
+            const double wanted = double(share) * double(norm[k]);
+            const bool none = share <= NoShare || (scope == BarScope::MealSum && wanted <= 0.0001);
+            percent = share <= NoShare ? u" "_s : whole(double(t.mealPercent[day][meal][k]) / double(share));
+            recommendation = none ? u" -"_s : amount(wanted);
+            break;
+        }
+        case BarScope::Day:
+            value = t.daySum[day][k];
+            percent = whole(t.dayPercent[day][k]);
+            recommendation = norm[k] <= 0.00001f ? u" -"_s : amount(norm[k]);
+            break;
+        case BarScope::Period:
+            value = t.periodAverage[k];
+            percent = whole(t.periodPercent[k]);
+            recommendation = norm[k] <= 0.0001f ? u" -"_s : amount(norm[k]);
+            break;
+        }
+        m_out.append(u'!' + info.shortName + u' ' + NumberFormat::fixed(value, info.decimals) + u' ' + unit +
+                     u" ?"_s + percent + u'&' + recommendation + u'@');
+    }
+}
+
+void PrintLineBuilder::energyBlock(const EnergyShares& e)
+{
+    if (!m_options.energyBlock)
+        return;
+    const auto w = [](float v) { return NumberFormat::fixedWidth(v, 3, 0); };
+    m_out.appendEmpty();
+    QString line = u"Energifördelning: Protein "_s + w(e[EnergyShares::Protein]) + u"%   Fett "_s +
+                   w(e[EnergyShares::Fat]) + u"%           Kolhydrat "_s + w(e[EnergyShares::Carbohydrate]) +
+                   u'%';
+    if (e[EnergyShares::Alcohol] > 1.0f)
+        line += u"           Alkohol "_s + w(e[EnergyShares::Alcohol]) + u'%';
+    m_out.append(line);
+    m_out.append(u"Fett (energi%):   Mättat "_s + w(e[EnergyShares::Saturated]) + u"%    Enkelomättat "_s +
+                 w(e[EnergyShares::Monounsaturated]) + u"%   Fleromättat "_s +
+                 w(e[EnergyShares::Polyunsaturated]) + u'%');
+}
+
+void PrintLineBuilder::pie(const EnergyShares& e)
+{
+    m_out.appendPie(e[EnergyShares::Protein], e[EnergyShares::Fat], e[EnergyShares::Carbohydrate],
+                    e[EnergyShares::Alcohol]);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "printing/PrintOptions.h"
+#include "printing/ReportDocument.h"
+
+#include <QString>
+#include <optional>
+
+class Program;
+class ReportWriter;
+
+// The inputs of the print selection window ("Välj typ av utskrift") as the
+// user set them, kept for the program's run, and its "Skriv".
+class PrintSelection
+{
+public:
+    QString title;           // "Utskriftsrubrik"
+    int scope = 0;           // "Aktuell måltid", "Aktuell dag", "Alla dagar"
+    int level = 0;           // the four levels of detail
+    bool energyBlock = true; // "Skriv fettsammansättning"
+    bool bars = true;        // "Stapeldiagram"
+    int fileType = 0;        // "Acrobat Reader (PDF)", "Word (RTF)", "Excel", "Internet (HTML)"
+    bool notes = false;      // "Info om denna beräkning"
+    bool compact = false;    // "Komprimerad utskrift"
+
+    bool toFile() const { return m_toFile; }
+    bool pies() const { return m_pies; }
+    // "Skriv till fil" enables the file types and the pie box, and ticks or
+    // unticks the pie box with it: pies are printed into files only.
+    void setToFile(bool on);
+    void setPies(bool on);
+    bool fileTypeEnabled() const { return m_toFile; }
+    bool piesEnabled() const { return m_toFile; }
+
+    ReportFormat format() const;
+    // The options of a print of the current day and meal.
+    PrintOptions options(const Program& program) const;
+
+    enum class Outcome { Preview, Written, Cancelled, Failed };
+    struct Result {
+        Outcome outcome = Outcome::Cancelled;
+        ReportDocument document;
+        QString path;
+    };
+
+    // "Skriv": builds the lines; for the screen the caller shows the
+    // document's preview. For a file, asks where to save it (beside the open
+    // registration, else in the registrations folder), writes it through
+    // `writer` and says where it went or why it failed.
+    Result print(Program& program, ReportWriter& writer) const;
+
+    // The file a report of the open registration is proposed to be saved as.
+    static QString proposedPath(const Program& program, ReportFormat format);
+
+private:
+    bool m_toFile = false;
+    bool m_pies = false;
+};

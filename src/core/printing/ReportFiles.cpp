@@ -1,0 +1,235 @@
+#include "printing/BarLine.h"
+#include "printing/PrintLineBuilder.h"
+#include "printing/ReportDocument.h"
+#include "printing/ReportWriter.h"
+#include "text/TextFile.h"
+
+#include <cmath>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace ReportFiles
+{
+
+QString extension(ReportFormat format)
+{
+    switch (format) {
+    case ReportFormat::Pdf:
+        return u"pdf"_s;
+    case ReportFormat::Rtf:
+        return u"rtf"_s;
+    case ReportFormat::Excel:
+        return u"xlsx"_s;
+    case ReportFormat::Html:
+        return u"html"_s;
+    case ReportFormat::Text:
+        return u"txt"_s;
+    }
+    return {};
+}
+
+QString filter(ReportFormat format)
+{
+    switch (format) {
+    case ReportFormat::Pdf:
+        return u"PDF-fil (*.pdf)"_s;
+    case ReportFormat::Rtf:
+        return u"Word-fil (*.rtf)"_s;
+    case ReportFormat::Excel:
+        return u"Excel-fil (*.xlsx)"_s;
+    case ReportFormat::Html:
+        return u"Webbsida (*.html *.htm)"_s;
+    case ReportFormat::Text:
+        return u"Textfil (*.txt)"_s;
+    }
+    return {};
+}
+
+bool writeText(const ReportDocument& doc, const QString& path, QString& error)
+{
+    QStringList out;
+    if (!doc.heading.isEmpty())
+        out << doc.heading << QString();
+    int group = -1;
+    for (const PrintLine& line : doc.lines.lines()) {
+        if (line.groupNumber != group) {
+            if (group != -1)
+                out << QString();
+            const QString title = doc.lines.titleOf(line);
+            out << title << QString(std::max<qsizetype>(title.size(), 1), u'=');
+            group = line.groupNumber;
+        }
+        out << line.text;
+    }
+    if (doc.notesBand) {
+        out << QString() << QString::fromUtf8(ReportDocument::NotesTitle);
+        out << doc.notes;
+    }
+    if (!TextFile::writeLines(path, out)) {
+        error = u"Filen %1 kunde inte skrivas."_s.arg(path);
+        return false;
+    }
+    return true;
+}
+
+namespace
+{
+
+constexpr double Pi = std::numbers::pi;
+
+QString escaped(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString colour(unsigned rgb)
+{
+    return u"#%1"_s.arg(uint(rgb), 6, 16, QChar(u'0'));
+}
+
+QString barSvg(const BarLine& bar)
+{
+    QString s =
+        u"<svg class=\"bar\" width=\"%1\" height=\"16\" viewBox=\"0 0 %1 16\">"_s.arg(BarLine::LineWidth);
+    s += u"<text x=\"%1\" y=\"12\">%2</text>"_s.arg(BarLine::NameX).arg(escaped(bar.nameAndValue));
+    if (bar.barWidth() > 0)
+        s += u"<rect x=\"%1\" y=\"3\" width=\"%2\" height=\"10\" fill=\"#0000ff\"/>"_s.arg(BarLine::BarX)
+                 .arg(bar.barWidth());
+    for (int x : BarLine::MarkX)
+        s += u"<line x1=\"%1\" y1=\"0\" x2=\"%1\" y2=\"16\" stroke=\"#000\" stroke-width=\"1\"/>"_s.arg(x);
+    s += u"<text x=\"%1\" y=\"12\" xml:space=\"preserve\">%2</text>"_s.arg(BarLine::PercentX)
+             .arg(escaped(bar.percentText()));
+    s += u"<text x=\"%1\" y=\"12\" xml:space=\"preserve\">%2</text>"_s.arg(BarLine::RecommendationX)
+             .arg(escaped(bar.recommendation));
+    return s + u"</svg>\n"_s;
+}
+
+QString pieSvg(const ReportPie& pie)
+{
+    constexpr double cx = 110, cy = 120, r = 70;
+    QString s = u"<svg class=\"pie\" width=\"240\" height=\"230\" viewBox=\"0 0 240 230\">"_s;
+    s += u"<text x=\"120\" y=\"20\" text-anchor=\"middle\" font-weight=\"bold\">%1</text>"_s.arg(
+        escaped(pie.title));
+    const double total = double(pie.total());
+    double angle = -Pi / 2;
+    for (const ReportSlice& slice : pie.slices) {
+        if (total <= 0 || slice.value <= 0)
+            continue;
+        const double sweep = 2 * Pi * double(slice.value) / total;
+        if (sweep >= 2 * Pi - 1e-6) {
+            s += u"<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\"/>"_s.arg(cx).arg(cy).arg(r).arg(
+                colour(slice.rgb));
+        } else {
+            const double x0 = cx + r * std::cos(angle), y0 = cy + r * std::sin(angle);
+            const double x1 = cx + r * std::cos(angle + sweep), y1 = cy + r * std::sin(angle + sweep);
+            s += u"<path d=\"M%1,%2 L%3,%4 A%5,%5 0 %6 1 %7,%8 Z\" fill=\"%9\"/>"_s.arg(cx)
+                     .arg(cy)
+                     .arg(x0, 0, 'f', 2)
+                     .arg(y0, 0, 'f', 2)
+                     .arg(r)
+                     .arg(sweep > Pi ? 1 : 0)
+                     .arg(x1, 0, 'f', 2)
+                     .arg(y1, 0, 'f', 2)
+                     .arg(colour(slice.rgb));
+        }
+        const double mid = angle + sweep / 2;
+        s += u"<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3 %4</text>"_s
+                 .arg(cx + (r + 22) * std::cos(mid), 0, 'f', 1)
+                 .arg(cy + (r + 22) * std::sin(mid) + 4, 0, 'f', 1)
+                 .arg(escaped(slice.label), ReportPie::percentLabel(slice.value, float(total)));
+        angle += sweep;
+    }
+    return s + u"</svg>\n"_s;
+}
+
+} // namespace
+
+QString html(const ReportDocument& doc)
+{
+    QString s =
+        u"<!DOCTYPE html>\n<html lang=\"sv\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>%1</title>\n"_s.arg(
+            escaped(doc.heading));
+    s += u"<style>\n"
+         "body { font-family: sans-serif; }\n"
+         "section { break-before: page; page-break-before: always; }\n"
+         "section:first-of-type { break-before: auto; page-break-before: auto; }\n"
+         "header { display: flex; justify-content: space-between; border-bottom: 1px solid #000; "
+         "margin-bottom: 8px; }\n"
+         "h2 { font-size: 16px; margin: 4px 0; }\n"
+         "pre, svg.bar text { font-family: 'DejaVu Sans Mono', 'Courier New', monospace; font-size: 12.5px; "
+         "}\n"
+         "pre { margin: 0; line-height: 16px; }\n"
+         "svg { display: block; }\n"
+         "svg.pie { display: inline-block; font-size: 12px; }\n"
+         "</style>\n</head>\n<body>\n"_s;
+    const std::vector<ReportGroup> groups = doc.groups();
+    for (const ReportGroup& g : groups) {
+        s += u"<section>\n<header><h2>%1</h2><span class=\"heading\">%2</span></header>\n"_s.arg(
+            escaped(g.title), escaped(doc.heading));
+        bool inPre = false;
+        for (int i = g.first; i < g.end; ++i) {
+            const QString& text = doc.lines.at(i).text;
+            if (BarLine::isBarLine(text)) {
+                if (inPre)
+                    s += u"</pre>\n"_s;
+                inPre = false;
+                s += barSvg(BarLine::parse(text));
+            } else {
+                if (!inPre)
+                    s += u"<pre>"_s;
+                else
+                    s += u'\n';
+                inPre = true;
+                s += escaped(text);
+            }
+        }
+        if (inPre)
+            s += u"</pre>\n"_s;
+        if (doc.hasPies(g)) {
+            s += u"<div class=\"pies\">\n"_s;
+            const ReportPie actual = doc.actualPie(g);
+            s += actual.slices.empty() ? u"<svg class=\"pie\" width=\"240\" height=\"230\"></svg>\n"_s
+                                       : pieSvg(actual);
+            s += pieSvg(doc.idealPie());
+            s += u"</div>\n"_s;
+        }
+        s += u"</section>\n"_s;
+    }
+    if (doc.notesBand) {
+        s += u"<div class=\"notes\">\n<h3>%1</h3>\n<pre>"_s.arg(
+            escaped(QString::fromUtf8(ReportDocument::NotesTitle)));
+        s += escaped(doc.notes.join(u'\n'));
+        s += u"</pre>\n</div>\n"_s;
+    }
+    return s + u"</body>\n</html>\n"_s;
+}
+
+bool writeHtml(const ReportDocument& doc, const QString& path, QString& error)
+{
+    if (!TextFile::writeBytes(path, html(doc).toUtf8())) {
+        error = u"Filen %1 kunde inte skrivas."_s.arg(path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace ReportFiles
+
+bool CoreReportWriter::write(ReportFormat format, const ReportDocument& document, const QString& path,
+                             QString& error)
+{
+    switch (format) {
+    case ReportFormat::Text:
+        return ReportFiles::writeText(document, path, error);
+    case ReportFormat::Html:
+        return ReportFiles::writeHtml(document, path, error);
+    case ReportFormat::Excel:
+        return ReportFiles::writeXlsx(document, path, error);
+    case ReportFormat::Pdf:
+    case ReportFormat::Rtf:
+        break;
+    }
+    error = u"Den här filtypen kan inte skrivas här."_s;
+    return false;
+}

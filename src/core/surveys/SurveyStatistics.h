@@ -1,0 +1,35 @@
+#pragma once
+
+#include "catalogue/Nutrients.h"
+
+#include <optional>
+#include <vector>
+
+class SurveyCompilation;
+
+// Descriptive statistics of a survey across persons: for each nutrient of the
+// table, taken over the persons' daily averages (the "Medelvärde" lines).
+struct NutrientStatistics {
+    int nutrientIndex = 0; // 0-71
+    int persons = 0;
+    double mean = 0;
+    std::optional<double> standardDeviation; // sample (n - 1); none below 2 persons
+    double median = 0;
+    double percentile10 = 0;
+    double percentile90 = 0;
+    std::optional<double> norm;             // the active norm's value, when it states one
+    std::optional<double> percentBelowNorm; // share of persons below it, in percent
+};
+
+namespace SurveyStatistics
+{
+
+// One entry per nutrient of the compilation, in its column order.
+std::vector<NutrientStatistics> describe(const SurveyCompilation& compilation,
+                                         const std::vector<int>& nutrientIndices, const NutrientValues& norm);
+
+// The p-quantile (0-1) of sorted values by linear interpolation between the
+// order statistics (position (n - 1) p), as R's default and numpy do.
+double quantile(const std::vector<double>& sorted, double p);
+
+} // namespace SurveyStatistics

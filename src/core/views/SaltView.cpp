@@ -1,0 +1,37 @@
+#include "views/SaltView.h"
+
+#include "program/Program.h"
+#include "text/NumberFormat.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace SaltView
+{
+
+double saltFromSodium(double sodiumMg)
+{
+    return sodiumMg * 2.5 / 1000.0;
+}
+
+Display build(const Program& p)
+{
+    const MealTotals& t = p.totals();
+    const int d = p.registration().currentDay;
+    const bool period = p.viewMode == ViewMode::Days;
+    const double sodium = period ? double(t.periodAverage[Nutrient::Sodium])
+                                 : double(t.daySum[std::size_t(d)][Nutrient::Sodium]);
+    Display s;
+    s.grams = saltFromSodium(sodium);
+    s.missing = period ? t.periodMissing[Nutrient::Sodium] : t.dayMissing[std::size_t(d)][Nutrient::Sodium];
+    s.barPosition = int(std::clamp<long long>(NumberFormat::rounded(s.grams), 0, BarMaximum));
+    QString amount = (period ? u"Dagsmedelvärdet salt är: "_s : u"Saltmängden denna dag är: "_s) +
+                     NumberFormat::fixed(s.grams, 1) + u" gram."_s;
+    if (s.missing >= 1)
+        amount += u"    %1 livsmedel saknar uppgift om saltinnehåll."_s.arg(s.missing);
+    s.memo << u"Kvinnor bör minska intaget av salt till 6 gram per dag, män till 7 gram."_s << amount;
+    return s;
+}
+
+} // namespace SaltView

@@ -1,0 +1,316 @@
+#include "../core/PrintFixture.h"
+
+#include "ReportOutputs.h"
+#include "XlsxCells.h"
+#include "printing/BarLine.h"
+#include "printing/ReportDocument.h"
+#include "printing/ReportWriter.h"
+#include "text/TextFile.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// The text of a PDF as poppler's pdftotext lays it out.
+QString pdfText(const QString& path)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return u"<pdftotext failed>"_s;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& path)
+{
+    QProcess p;
+    p.start(u"pdfinfo"_s, {path});
+    if (!p.waitForFinished(30000))
+        return -1;
+    const QRegularExpressionMatch m =
+        QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The visible text of an RTF file: groups of pictures and the font table
+// dropped, control words removed, "\uN?" turned back into the character.
+QString rtfText(const QByteArray& rtf, int* pictures)
+{
+    QString out;
+    *pictures = 0;
+    int depth = 0;
+    int skipBelow = -1;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        const char c = rtf[i];
+        if (c == '{') {
+            ++depth;
+            if (skipBelow < 0 && (rtf.mid(i, 6) == "{\\pict" || rtf.mid(i, 9) == "{\\fonttbl")) {
+                skipBelow = depth;
+                if (rtf.mid(i, 6) == "{\\pict")
+                    ++*pictures;
+            }
+        } else if (c == '}') {
+            if (depth == skipBelow)
+                skipBelow = -1;
+            --depth;
+        } else if (skipBelow >= 0) {
+            continue;
+        } else if (c == '\\') {
+            const char n = i + 1 < rtf.size() ? rtf[i + 1] : ' ';
+            if (n == '\\' || n == '{' || n == '}') {
+                out += QChar::fromLatin1(n);
+                ++i;
+                continue;
+            }
+            qsizetype j = i + 1;
+            while (j < rtf.size() && std::isalpha(uchar(rtf[j])))
+                ++j;
+            const QByteArray word = rtf.mid(i + 1, j - i - 1);
+            qsizetype k = j;
+            while (k < rtf.size() && (rtf[k] == '-' || std::isdigit(uchar(rtf[k]))))
+                ++k;
+            const QByteArray number = rtf.mid(j, k - j);
+            if (k < rtf.size() && rtf[k] == ' ')
+                ++k;
+            if (word == "par" || word == "page")
+                out += u'\n';
+            else if (word == "tab")
+                out += u'\t';
+            else if (word == "u") {
+                out += QChar(char16_t(number.toInt()));
+                if (k < rtf.size() && rtf[k] == '?')
+                    ++k;
+            }
+            i = k - 1;
+        } else if (c != '\n' && c != '\r') {
+            out += QChar::fromLatin1(c);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// Every report file written and read back: PDF through pdftotext, Excel cell
+// by cell, Word and HTML parsed.
+class TestReportFiles : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    ReportDocument breakfastReport(PrintFixture& f, bool pies = true)
+    {
+        f.breakfast();
+        f.p().settings().ownerText = u"Mottagningen"_s;
+        f.p().registrationFile().infoLines =
+            QStringList{u"Äter gärna gröt."_s, u"Ny kontroll om en månad."_s};
+        f.p().recalculateAll();
+        PrintOptions o;
+        o.title = u"Kontroll"_s;
+        o.pies = pies;
+        o.notes = true;
+        return ReportDocument::build(f.p(), o);
+    }
+
+private slots:
+    void pdf()
+    {
+        PrintFixture f;
+        const ReportDocument doc = breakfastReport(f);
+        const QString path = m_dir.filePath(u"r.pdf"_s);
+        QString error;
+        QVERIFY2(ReportOutputs::writePdf(doc, path, error), qPrintable(error));
+        QCOMPARE(pdfPages(path), 1);
+        const QString text = pdfText(path);
+        QVERIFY2(text.contains(u"Dag 1 Frukost"_s), qPrintable(text));
+        QVERIFY(text.contains(u"Kontroll / Mottagningen"_s));
+        QVERIFY(text.contains(u"Sida 1 av 1"_s));
+        QVERIFY(text.contains(QRegularExpression(u"Gröt\\s+900\\s+7\\.5\\s+-"_s)));
+        QVERIFY(text.contains(QRegularExpression(u"\\* SUMMA \\*\\s+1312\\s+14\\.5\\s+3\\.1"_s)));
+        // The bar line: name and value, the percent, the recommendation.
+        QVERIFY(text.contains(QRegularExpression(u"Energi 1312 kJ\\s+52%\\s+2500 kJ"_s)));
+        QVERIFY(text.contains(QRegularExpression(u"Protein 14\\.5 g\\s+116%\\s+12\\.5 g"_s)));
+        QVERIFY(text.contains(u"Energifördelning, VERKLIG"_s));
+        QVERIFY(text.contains(u"Energifördelning, IDEAL"_s));
+        QVERIFY(text.contains(u"Prot 68 %"_s));
+        QVERIFY(text.contains(u"Info om denna beräkning"_s));
+        QVERIFY(text.contains(u"Ny kontroll om en månad."_s));
+    }
+
+    void pdfPagesPerGroup()
+    {
+        // A day in detail: breakfast, lunch and the day summary each start a page.
+        PrintFixture f;
+        f.breakfast();
+        f.putRow(0, 1, 1, u"Soppa"_s, u"port"_s, 250, 250, 100, 2, 1);
+        f.p().recalculateAll();
+        PrintOptions o;
+        o.scope = PrintScope::Day;
+        const ReportDocument doc = ReportDocument::build(f.p(), o);
+        const QString path = m_dir.filePath(u"day.pdf"_s);
+        QString error;
+        QVERIFY(ReportOutputs::writePdf(doc, path, error));
+        QCOMPARE(pdfPages(path), 3);
+        const QString text = pdfText(path);
+        const qsizetype lunch = text.indexOf(u"Dag 1 Lunch"_s);
+        QVERIFY(lunch > 0);
+        QVERIFY(text.lastIndexOf(u'\f', lunch) > 0); // a page break before the lunch page
+    }
+
+    void failedWriteLeavesNoFile_data()
+    {
+        QTest::addColumn<int>("format");
+        for (int f = 0; f <= int(ReportFormat::Text); ++f)
+            QTest::newRow(qPrintable(ReportFiles::extension(ReportFormat(f)))) << f;
+    }
+    void failedWriteLeavesNoFile()
+    {
+        QFETCH(int, format);
+        PrintFixture f;
+        const ReportDocument doc = breakfastReport(f);
+        const QString path =
+            m_dir.filePath(u"finns-inte/r."_s + ReportFiles::extension(ReportFormat(format)));
+        QString error;
+        ReportOutputs writer;
+        QVERIFY(!writer.write(ReportFormat(format), doc, path, error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void excelCells()
+    {
+        PrintFixture f("15\r\n16\r\n19\r\n20\r\n21\r\n22\r\n23\r\n");
+        const ReportDocument doc = breakfastReport(f);
+        const QString path = m_dir.filePath(u"r.xlsx"_s);
+        QString error;
+        QVERIFY2(ReportFiles::writeXlsx(doc, path, error), qPrintable(error));
+        const auto cells = XlsxCells::read(path);
+        QVERIFY(cells);
+        QCOMPARE(cells->value(u"A1"_s).toString(), u"Kontroll / Mottagningen"_s);
+        QCOMPARE(cells->value(u"A3"_s).toString(), u"Dag 1 Frukost"_s);
+        // The header: seven nutrients, the seventh on the continuation row in column H.
+        QCOMPARE(cells->value(u"A4"_s).toString(), u"Livsmedel"_s);
+        QCOMPARE(cells->value(u"B4"_s).toString(), u"Energi"_s);
+        QCOMPARE(cells->value(u"H5"_s).toString(), u"Karoten"_s);
+        // Porridge: numbers as numbers, the missing fat value as "-".
+        QCOMPARE(cells->value(u"A7"_s).toString(), u"Gröt"_s);
+        QCOMPARE(cells->value(u"B7"_s).typeId(), QMetaType::Double);
+        QCOMPARE(cells->value(u"B7"_s).toDouble(), 900.0);
+        QCOMPARE(cells->value(u"D7"_s).toDouble(), 7.5);
+        QCOMPARE(cells->value(u"E7"_s).toString(), u"-"_s);
+        QCOMPARE(cells->value(u"A8"_s).toString(), u"1.50 port = 300 gram"_s);
+        // The sum row, and a bar row: name, value, unit, percent, recommendation.
+        int sum = 0;
+        int bar = 0;
+        for (auto it = cells->cbegin(); it != cells->cend(); ++it) {
+            if (it.value() == QVariant(u"* SUMMA *"_s))
+                sum = it.key().mid(1).toInt();
+            if (it.value() == QVariant(u"Protein"_s) && it.key().startsWith(u'A'))
+                bar = it.key().mid(1).toInt();
+        }
+        QVERIFY(sum > 0 && bar > sum);
+        QCOMPARE(cells->value(u"B%1"_s.arg(sum)).toDouble(), 1312.0);
+        QCOMPARE(cells->value(u"D%1"_s.arg(sum)).toDouble(), 14.5);
+        QCOMPARE(cells->value(u"B%1"_s.arg(bar)).toDouble(), 14.5);
+        QCOMPARE(cells->value(u"C%1"_s.arg(bar)).toString(), u"g"_s);
+        QCOMPARE(cells->value(u"D%1"_s.arg(bar)).toDouble(), 116.0);
+        QCOMPARE(cells->value(u"E%1"_s.arg(bar)).toDouble(), 12.5);
+        QCOMPARE(cells->value(u"F%1"_s.arg(bar)).toString(), u"g"_s);
+        // Pies and notes at the end.
+        bool actual = false;
+        bool note = false;
+        for (auto it = cells->cbegin(); it != cells->cend(); ++it) {
+            actual = actual || it.value() == QVariant(u"Energifördelning, VERKLIG"_s);
+            note = note || it.value() == QVariant(u"Ny kontroll om en månad."_s);
+        }
+        QVERIFY(actual);
+        QVERIFY(note);
+    }
+
+    void wordFile()
+    {
+        PrintFixture f;
+        const ReportDocument doc = breakfastReport(f);
+        const QString path = m_dir.filePath(u"r.rtf"_s);
+        QString error;
+        QVERIFY(ReportOutputs::writeRtf(doc, path, error));
+        const auto bytes = TextFile::readBytes(path);
+        QVERIFY(bytes);
+        QVERIFY(bytes->startsWith("{\\rtf1"));
+        QVERIFY(bytes->trimmed().endsWith('}'));
+        QCOMPARE(bytes->count('{'), bytes->count('}'));
+        int pictures = 0;
+        const QString text = rtfText(*bytes, &pictures);
+        // Three bars and the two pies are pictures; the text is all there.
+        QCOMPARE(pictures, 3 + 2);
+        QVERIFY2(text.contains(u"Dag 1 Frukost\tKontroll / Mottagningen"_s), qPrintable(text));
+        QVERIFY(text.contains(u"Gröt"_s.leftJustified(50, u' ') + u"    900    7.5      -"_s));
+        QVERIFY(text.contains(u"Energi 1312 kJ\t\t52%\t2500 kJ"_s));
+        QVERIFY(text.contains(u"Energifördelning: Protein  68%"_s));
+        QVERIFY(text.contains(u"Äter gärna gröt."_s));
+    }
+
+    void webPage()
+    {
+        PrintFixture f;
+        ReportDocument doc = breakfastReport(f);
+        doc.heading = u"<b>&"_s; // escaped, not markup
+        const QString html = ReportFiles::html(doc);
+        QXmlStreamReader x(html);
+        int bars = 0;
+        int pies = 0;
+        QStringList svgTexts;
+        QString pre;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == u"svg") {
+                const auto cls = x.attributes().value(u"class"_s);
+                bars += cls == u"bar" ? 1 : 0;
+                pies += cls == u"pie" ? 1 : 0;
+            } else if (x.isStartElement() && x.name() == u"text") {
+                svgTexts << x.readElementText();
+            } else if (x.isStartElement() && x.name() == u"pre") {
+                pre += x.readElementText() + u'\n';
+            } else if (x.isStartElement() && x.name() == u"span") {
+                QCOMPARE(x.readElementText(), u"<b>&"_s);
+            }
+        }
+        QVERIFY2(!x.hasError(), qPrintable(x.errorString()));
+        QCOMPARE(bars, 3);
+        QCOMPARE(pies, 2);
+        QVERIFY(svgTexts.contains(u"Energi 1312 kJ"_s));
+        QVERIFY(svgTexts.contains(u"   52%"_s));
+        QVERIFY(svgTexts.contains(u"Prot 68 %"_s));
+        QVERIFY(pre.contains(u"Gröt"_s.leftJustified(50, u' ') + u"    900    7.5      -"_s));
+        QVERIFY(pre.contains(u"Ny kontroll om en månad."_s));
+        // The bar of 52 % is 104 pixels wide.
+        QVERIFY(html.contains(u"<rect x=\"140\" y=\"3\" width=\"104\""_s));
+    }
+
+    void textFile()
+    {
+        PrintFixture f;
+        const ReportDocument doc = breakfastReport(f, false);
+        const QString path = m_dir.filePath(u"r.txt"_s);
+        QString error;
+        QVERIFY(ReportFiles::writeText(doc, path, error));
+        const auto lines = TextFile::readLines(path);
+        QVERIFY(lines);
+        QCOMPARE(lines->mid(0, 5),
+                 (QStringList{u"Kontroll / Mottagningen"_s, u""_s, u"Dag 1 Frukost"_s, u"============="_s,
+                              u"Livsmedel"_s.leftJustified(50, u' ') + u" EnergiProtein   Fett"_s}));
+        QVERIFY(lines->contains(u"!Energi 1312 kJ ?52&2500 kJ@"_s));
+        QCOMPARE(lines->last(), u"Ny kontroll om en månad."_s);
+    }
+};
+
+QTEST_MAIN(TestReportFiles)
+#include "tst_report_files.moc"
