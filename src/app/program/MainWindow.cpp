@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueWindows.h"
 #include "catalogue/FoodSearchPanel.h"
 #include "catalogue/NutrientSelectionWindow.h"
+#include "diabetes/DiabetesWindows.h"
 #include "files/FileCommands.h"
 #include "lists/RecentFilesView.h"
 #include "notes/NotesCommands.h"
@@ -148,6 +149,8 @@ MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent),
 
     // The analysis windows beside the main window, after its own charts.
     new AnalysisWindows(*this);
+    // Carbohydrate counting, hourly factors, the day curve, glucose and insulin.
+    new DiabetesWindows(*this);
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const QString& caption)
@@ -287,6 +290,7 @@ QWidget* MainWindow::buildToolButtons()
         {u"ButtonSalt"_s, u"Salt"_s},
         {u"ButtonGram"_s, u"Näring per livsmedel"_s},
         {u"ButtonLivsmedelsgrupper"_s, u"Livsmedelsgrupper"_s},
+        {u"ButtonInsulin"_s, u"Insulin"_s},
     };
     for (const auto& [name, caption] : buttons) {
         auto* b = new QPushButton(caption, column);
