@@ -13,6 +13,10 @@
 #include "tables/TableStore.h"
 
 #include <QSqlQuery>
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 #include <QVariant>
 #include <QtTest>
 #include <map>
@@ -119,5 +123,23 @@ struct Session {
     Registration& reg() { return program->registration(); }
     QString path(const QString& name) const { return folder.filePath(name); }
 };
+
+#ifdef Q_OS_UNIX
+// Runs `write` with files limited to `bytes` (a limit that holds for every
+// user, root too), so that a write fails part-way as on a full disk.
+template <typename Write> auto withFileSizeLimit(rlim_t bytes, Write write)
+{
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = bytes;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const auto result = write();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    return result;
+}
+#endif
 
 } // namespace FilesFixture

@@ -348,15 +348,8 @@ private slots:
             QVERIFY(p.addTypedCode(u"11"_s));
         p.registrationFile().infoLines = {u"text"_s};
         const QStringList recentBefore = p.userLists().recentFiles.toLines();
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit small = old;
-        small.rlim_cur = 2048;
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-        const bool saved = s.files->save(s.path(u"f.diet"_s));
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, previous);
+        const bool saved =
+            FilesFixture::withFileSizeLimit(2048, [&] { return s.files->save(s.path(u"f.diet"_s)); });
         QVERIFY(!saved);
         for (const char16_t* ext : {u".diet", u".txt", u".norm", u".dnamn"})
             QVERIFY2(!QFile::exists(s.path(u"f"_s + QString::fromUtf16(ext))),

@@ -587,15 +587,8 @@ private slots:
         for (int r = 1; r <= 199; ++r)
             put(s.reg(), 0, 0, r, u"1_1"_s, 100, u"glas"_s, 200, u"07:30"_s);
         s.reg().modified = true;
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit small = old;
-        small.rlim_cur = 2048;
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-        const bool saved = s.files->save(s.path(u"v.diet"_s));
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, previous);
+        const bool saved =
+            FilesFixture::withFileSizeLimit(2048, [&] { return s.files->save(s.path(u"v.diet"_s)); });
         QVERIFY(!saved);
         QCOMPARE(s.dialogs.messages.size(), 1);
         QVERIFY(s.dialogs.messages[0].startsWith(u"Kan ej spara beräkningen\n"_s +
