@@ -128,7 +128,13 @@ bool build(const QString& dataDir, const QString& outDir, QString& error)
                                         std::pair{u"nvval.txt"_s, &TextFiles::nutrientSelection},
                                         std::pair{u"velkora.cfg"_s, &TextFiles::plainText},
                                         std::pair{u"synonymer.txt"_s, &TextFiles::plainText},
-                                        std::pair{u"livsgrupper.txt"_s, &TextFiles::plainText}}) {
+                                        std::pair{u"livsgrupper.txt"_s, &TextFiles::plainText},
+                                        // The language file and the four text packs.
+                                        std::pair{u"sprak.skv"_s, &TextFiles::plainText},
+                                        std::pair{u"sprak_svenska.skv"_s, &TextFiles::plainText},
+                                        std::pair{u"sprak_engelska.skv"_s, &TextFiles::plainText},
+                                        std::pair{u"sprak_danska.skv"_s, &TextFiles::plainText},
+                                        std::pair{u"sprak_norska.skv"_s, &TextFiles::plainText}}) {
         std::optional<TextOutput> text = readText(dataDir, name, convert, error);
         if (!text)
             return false;
