@@ -529,7 +529,7 @@ private slots:
         // The food-group mapping, in Windows-1252 like every other text file.
         QCOMPARE(readFile(out.filePath(u"livsgrupper.txt"_s)),
                  QByteArray("1;Mj\xf6lk, ost, \xe4gg;Mejeri\r\n10;ok\xe4nt\r\n"));
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 5);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 7);
     }
 
     void failedBuildKeepsPreviousTemplate_data()
@@ -582,7 +582,7 @@ private slots:
 
         QCOMPARE(readFile(out.filePath(u"velkora.db"_s)), previousDb);
         QCOMPARE(readFile(out.filePath(u"nvval.txt"_s)), previousSelection);
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 5); // no half-built file left
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 7); // no half-built file left
     }
 };
 

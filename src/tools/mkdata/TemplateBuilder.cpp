@@ -128,21 +128,19 @@ bool build(const QString& dataDir, const QString& outDir, QString& error)
                                         std::pair{u"nvval.txt"_s, &TextFiles::nutrientSelection},
                                         std::pair{u"velkora.cfg"_s, &TextFiles::plainText},
                                         std::pair{u"synonymer.txt"_s, &TextFiles::plainText},
-                                        std::pair{u"livsgrupper.txt"_s, &TextFiles::plainText},
-                                        // The language file and the four text packs.
-                                        std::pair{u"sprak.skv"_s, &TextFiles::plainText},
-                                        std::pair{u"sprak_svenska.skv"_s, &TextFiles::plainText},
-                                        std::pair{u"sprak_engelska.skv"_s, &TextFiles::plainText},
-                                        std::pair{u"sprak_danska.skv"_s, &TextFiles::plainText},
-                                        std::pair{u"sprak_norska.skv"_s, &TextFiles::plainText}}) {
+                                        std::pair{u"livsgrupper.txt"_s, &TextFiles::plainText}}) {
         std::optional<TextOutput> text = readText(dataDir, name, convert, error);
         if (!text)
             return false;
         texts.push_back(std::move(*text));
     }
-    // The information texts are shipped when the sources have them.
-    if (QFile::exists(dataDir + u"/text/info.txt"_s)) {
-        std::optional<TextOutput> text = readText(dataDir, u"info.txt"_s, &TextFiles::plainText, error);
+    // The information texts, the language file and the four text packs are
+    // shipped when the sources have them.
+    for (const QString& name : {u"info.txt"_s, u"sprak.skv"_s, u"sprak_svenska.skv"_s,
+                                u"sprak_engelska.skv"_s, u"sprak_danska.skv"_s, u"sprak_norska.skv"_s}) {
+        if (!QFile::exists(dataDir + u"/text/"_s + name))
+            continue;
+        std::optional<TextOutput> text = readText(dataDir, name, &TextFiles::plainText, error);
         if (!text)
             return false;
         texts.push_back(std::move(*text));
