@@ -100,6 +100,28 @@ private slots:
         QVERIFY(s.program->registrationFile().fileName.endsWith(u"b.diet"_s));
     }
 
+    // The meal column follows the language's meal names.
+    void danishMealNames()
+    {
+        Session s;
+        QTemporaryDir dir;
+        copyFixture(dir.path());
+        s.program->language().set(u"danska"_s);
+        s.program->language().mealNames = {u"Morgenmad"_s, u"Frokost"_s, u"Aftensmad"_s, u"Mm1"_s, u"Mm2"_s,
+                                           u"Mm3"_s,       u"Mm4"_s,     u"Mm5"_s,       u"Mm6"_s};
+        StatisticsRun run(*s.program, *s.files);
+        StatisticsOptions o = baseOptions();
+        o.kind = 0;
+        o.mealSumsOnly = false;
+        o.summed = true;
+        o.sourceItem = 4;
+        QVERIFY(run.run(dir.path(), StatisticsRun::dietFiles(dir.path()), o).written);
+        const QString all = linesOf(dir.filePath(u"statistik.skv"_s)).join(u'\n');
+        QVERIFY(all.contains(u";Aftensmad;"_s));
+        QVERIFY(!all.contains(u";Middag;"_s));
+        QVERIFY(!all.contains(u";Mellanmål 1;"_s));
+    }
+
     void sourceItems()
     {
         Session s;

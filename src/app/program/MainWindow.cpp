@@ -14,6 +14,7 @@
 #include "program/AboutWindow.h"
 #include "program/Dialogs.h"
 #include "program/KeyboardCommands.h"
+#include "program/LanguageApplier.h"
 #include "program/Program.h"
 #include "program/WidgetNames.h"
 #include "registration/MealEditor.h"
@@ -254,6 +255,7 @@ void MainWindow::buildMenus()
     m_languageMenu->setObjectName(u"Language1"_s);
     for (const QString& c : {u"Svenska"_s, u"Dansk"_s, u"Norsk"_s, u"English"_s})
         addItem(m_languageMenu, c);
+    LanguageApplier::connectLanguageMenu(*this);
 
     for (const QString& c : {u"wwwInfo"_s, u"Hjälp"_s}) {
         QAction* a = menuBar()->addAction(c);
@@ -321,6 +323,9 @@ void MainWindow::openConfiguredAddress(const QString& key)
 
 void MainWindow::showStartUpState()
 {
+    // The start language from the country code, before the search text
+    // ("Sök" or "Find") is put in.
+    LanguageApplier::applyStartLanguage(*this);
     const SearchFilters& f = m_program.filters();
     m_searchPanel->swedish()->setChecked(f.swedish);
     m_searchPanel->norwegian()->setChecked(f.norwegian);

@@ -90,12 +90,15 @@ QString StatisticsRun::mealName(int meal) const
 {
     if (m_program.registration().wholeDay && meal == 0)
         return u"Hela dagen"_s;
-    if (meal == 0)
+    // The meal names follow the language ("Morgenmad", "Frokost", ... in
+    // Danish); the long breakfast name of the settings stands while the first
+    // meal has its Swedish name.
+    const auto& names = m_program.language().mealNames;
+    if (meal < 0 || meal >= int(names.size()))
+        return {};
+    if (meal == 0 && names[0] == u"Frukost"_s)
         return m_program.settings().longBreakfastName;
-    static const std::array<const char16_t*, Registration::Meals> names = {
-        u"Frukost",     u"Lunch",       u"Middag",      u"Mellanmål 1", u"Mellanmål 2",
-        u"Mellanmål 3", u"Mellanmål 4", u"Mellanmål 5", u"Mellanmål 6"};
-    return QString::fromUtf16(names[std::size_t(meal)]);
+    return names[std::size_t(meal)];
 }
 
 QString StatisticsRun::value(int nutrient, float v) const

@@ -9,6 +9,7 @@
 #include "catalogue/SearchFilters.h"
 #include "files/RegistrationFileState.h"
 #include "files/ToolSideFiles.h"
+#include "lang/LanguageState.h"
 #include "lists/UserLists.h"
 #include "norms/Norm.h"
 #include "program/RegistrationHooks.h"
@@ -71,6 +72,9 @@ public:
 
     const StartupSettings& settings() const { return m_settings; }
     StartupSettings& settings() { return m_settings; }
+    // The interface language, program-wide.
+    const LanguageState& language() const { return m_language; }
+    LanguageState& language() { return m_language; }
     const NutrientList& nutrients() const { return m_nutrients; }
     const FoodCatalogue& catalogue() const { return m_catalogue; }
     FoodCatalogue& catalogue() { return m_catalogue; }
@@ -203,6 +207,7 @@ private:
     QString m_folder;
     Dialogs& m_dialogs;
     StartupSettings m_settings;
+    LanguageState m_language;
     TableStore m_tables;
     FoodCatalogue m_catalogue;
     FoodGroupList m_groups;

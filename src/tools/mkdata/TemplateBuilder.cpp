@@ -146,9 +146,13 @@ bool build(const QString& dataDir, const QString& outDir, QString& error)
             return false;
         texts.push_back(std::move(*text));
     }
-    // The information texts are shipped when the sources have them.
-    if (QFile::exists(dataDir + u"/text/info.txt"_s)) {
-        std::optional<TextOutput> text = readText(dataDir, u"info.txt"_s, &TextFiles::plainText, error);
+    // The information texts, the language file and the four text packs are
+    // shipped when the sources have them.
+    for (const QString& name : {u"info.txt"_s, u"sprak.skv"_s, u"sprak_svenska.skv"_s,
+                                u"sprak_engelska.skv"_s, u"sprak_danska.skv"_s, u"sprak_norska.skv"_s}) {
+        if (!QFile::exists(dataDir + u"/text/"_s + name))
+            continue;
+        std::optional<TextOutput> text = readText(dataDir, name, &TextFiles::plainText, error);
         if (!text)
             return false;
         texts.push_back(std::move(*text));
