@@ -369,6 +369,9 @@ private slots:
     void recoveryCopySurvivesAKill()
     {
         Session s;
+        // The child records into this folder; this process starts afresh
+        // after it died.
+        s.files.reset();
         s.program.reset();
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -101,10 +101,11 @@ QString StatisticsRun::mealName(int meal) const
     return names[std::size_t(meal)];
 }
 
-QString StatisticsRun::value(int nutrient, float v) const
+void StatisticsRun::appendValue(QString& line, int nutrient, float v) const
 {
-    return NumberFormat::fixedComma(v < 0 ? 0.0 : double(v),
-                                    m_program.nutrients().byIndex(nutrient).decimals);
+    NumberFormat::appendFixedComma(line, v < 0 ? 0.0 : double(v),
+                                   m_program.nutrients().byIndex(nutrient).decimals);
+    line += u';';
 }
 
 void StatisticsRun::addDetailLines(const QString& file, const StatisticsOptions& o, QStringList& out) const
@@ -127,7 +128,7 @@ void StatisticsRun::addDetailLines(const QString& file, const StatisticsOptions&
                                    NumberFormat::fixed(double(row.grams), 0) + u';';
                     for (int j = 0; j < Nutrient::Count; ++j) {
                         if (o.selected[std::size_t(j)])
-                            line += value(j, row.nutrients[std::size_t(j)] * row.grams / 100.0f) + u';';
+                            appendValue(line, j, row.nutrients[std::size_t(j)] * row.grams / 100.0f);
                     }
                     out << line;
                 }
@@ -137,7 +138,7 @@ void StatisticsRun::addDetailLines(const QString& file, const StatisticsOptions&
                 QString line = file + u';' + day + u';' + meal + u";Maltidsumma;;;"_s;
                 for (int j = 0; j < Nutrient::Count; ++j) {
                     if (o.selected[std::size_t(j)])
-                        line += value(j, sum[std::size_t(j)]) + u';';
+                        appendValue(line, j, sum[std::size_t(j)]);
                 }
                 out << line;
             }
@@ -147,7 +148,7 @@ void StatisticsRun::addDetailLines(const QString& file, const StatisticsOptions&
             QString line = file + u';' + day + u";Dagsumma;;;;"_s;
             for (int j = 0; j < Nutrient::Count; ++j) {
                 if (o.selected[std::size_t(j)])
-                    line += value(j, daySum[std::size_t(j)]) + u';';
+                    appendValue(line, j, daySum[std::size_t(j)]);
             }
             out << line;
         }
@@ -165,7 +166,7 @@ void StatisticsRun::addDaySumLines(const QString& file, const StatisticsOptions&
         QString line = file + u';' + SkvField::text(reg.dayNames[std::size_t(d)]) + u';';
         for (int j = 0; j < Nutrient::Count; ++j) {
             if (o.selected[std::size_t(j)])
-                line += value(j, s[std::size_t(j)]) + u';';
+                appendValue(line, j, s[std::size_t(j)]);
         }
         out << line;
     }
@@ -177,7 +178,7 @@ void StatisticsRun::addAverageLine(const QString& file, const StatisticsOptions&
     QString line = file + u";;"_s;
     for (int j = 0; j < Nutrient::Count; ++j) {
         if (o.selected[std::size_t(j)])
-            line += value(j, t.periodAverage[std::size_t(j)]) + u';';
+            appendValue(line, j, t.periodAverage[std::size_t(j)]);
     }
     // The period's fatty-acid grams per day and their ratio, as the fat
     // composition view shows them.

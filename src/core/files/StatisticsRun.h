@@ -81,7 +81,8 @@ private:
     void addSources(int nutrient);
     QStringList sourceTexts(int nutrient) const;
     QString mealName(int meal) const;
-    QString value(int nutrient, float v) const;
+    // The value and its ";" appended to a line.
+    void appendValue(QString& line, int nutrient, float v) const;
 
     Program& m_program;
     RegistrationFiles& m_files;

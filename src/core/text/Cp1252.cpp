@@ -38,6 +38,15 @@ QString decode(const QByteArray& bytes)
     return out;
 }
 
+void appendEncoded(QByteArray& out, QStringView text)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
+    for (const QChar c : text)
+        *to++ = encodeChar(c.unicode());
+}
+
 QByteArray encode(const QString& text)
 {
     QByteArray out(text.size(), Qt::Uninitialized);

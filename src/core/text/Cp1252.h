@@ -13,5 +13,8 @@ QString decode(const QByteArray& bytes);
 
 // Characters that Windows-1252 cannot hold become "?".
 QByteArray encode(const QString& text);
+// Appends the encoded text to `out` (no temporary: long files are built
+// line by line).
+void appendEncoded(QByteArray& out, QStringView text);
 
 } // namespace Cp1252

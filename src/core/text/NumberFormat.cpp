@@ -9,11 +9,11 @@ namespace NumberFormat
 namespace
 {
 
-// The digits of n / 10^decimals with `point` as the decimal sign. Statistics
-// files write millions of numbers: this is what keeps them fast.
-QString scaledDigits(long long n, int decimals, char16_t point)
+// The digits of n / 10^decimals with `point` as the decimal sign, written into
+// the end of `buf`; returns where they start. Statistics files write millions
+// of numbers: this is what keeps them fast.
+int writeScaledDigits(char16_t (&buf)[40], long long n, int decimals, char16_t point)
 {
-    char16_t buf[40];
     int pos = 40;
     unsigned long long u =
         n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
@@ -29,6 +29,13 @@ QString scaledDigits(long long n, int decimals, char16_t point)
     } while (u != 0);
     if (n < 0)
         buf[--pos] = u'-'; // never for a value that rounds to zero: no "-0.0"
+    return pos;
+}
+
+QString scaledDigits(long long n, int decimals, char16_t point)
+{
+    char16_t buf[40];
+    const int pos = writeScaledDigits(buf, n, decimals, point);
     return QString(reinterpret_cast<const QChar*>(buf + pos), 40 - pos);
 }
 
@@ -63,6 +70,21 @@ QString fixed(double value, int decimals)
 QString fixedComma(double value, int decimals)
 {
     return format(value, decimals, u',');
+}
+
+void appendFixedComma(QString& out, double value, int decimals)
+{
+    if (std::isfinite(value) && decimals >= 0 && decimals < 10) {
+        static constexpr double powers[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+        const double scaled = std::round(value * powers[decimals] + (value >= 0 ? 1e-9 : -1e-9));
+        if (std::fabs(scaled) < 9.0e15) {
+            char16_t buf[40];
+            const int pos = writeScaledDigits(buf, static_cast<long long>(scaled), decimals, u',');
+            out.append(reinterpret_cast<const QChar*>(buf + pos), 40 - pos);
+            return;
+        }
+    }
+    out += format(value, decimals, u',');
 }
 
 QString fixedWidth(double value, int width, int decimals)

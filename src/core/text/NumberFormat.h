@@ -11,6 +11,8 @@ QString fixed(double value, int decimals);
 
 // The same with a decimal comma, for spreadsheet files and Swedish displays.
 QString fixedComma(double value, int decimals);
+// fixedComma() appended to `out`, without a temporary text.
+void appendFixedComma(QString& out, double value, int decimals);
 
 // Right-aligned in a field of the given width (longer texts are kept whole).
 QString fixedWidth(double value, int width, int decimals);

@@ -86,9 +86,13 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error)
 {
+    qsizetype total = 0;
+    for (const QString& line : lines)
+        total += line.size() + 2;
     QByteArray bytes;
+    bytes.reserve(total);
     for (const QString& line : lines) {
-        bytes += Cp1252::encode(line);
+        Cp1252::appendEncoded(bytes, line);
         bytes += "\r\n";
     }
     return writeBytes(path, bytes, error);
