@@ -160,6 +160,7 @@ private slots:
         g[0] = {u"07:00"_s, u"5.1"_s};
         g[1] = {u"09:00"_s, u"7.9"_s};
         g[4] = {u"12:00"_s, u"6.2"_s};
+        g[6] = {QString(), u"8.0"_s}; // a value typed before its time
         s.program->registrationFile().insulin[0][0] = {u"07:05"_s, u"4"_s};
         QVERIFY(s.files->save(s.path(u"g.diet"_s)));
         const QStringList lines = fileLines(s.path(u"g.diet"_s));
@@ -168,7 +169,7 @@ private slots:
             if (l.startsWith(u"*glukos"_s))
                 glucose << l;
         QCOMPARE(glucose, (QStringList{u"*glukos/3/07:00/5.1/"_s, u"*glukos/3/09:00/7.9/"_s,
-                                       u"*glukos/3/12:00/6.2/"_s}));
+                                       u"*glukos/3/12:00/6.2/"_s, u"*glukos/3//8.0/"_s}));
         QVERIFY(lines.contains(u"*insulin/0/07:05/4/"_s));
 
         s.program->registrationFile().glucose[3].fill({});
@@ -177,6 +178,7 @@ private slots:
         QCOMPARE(back[0].time, u"07:00"_s);
         QCOMPARE(back[1].value, u"7.9"_s);
         QCOMPARE(back[2].time, u"12:00"_s);
+        QCOMPARE(back[3].value, u"8.0"_s);
         QVERIFY(back[4].time.isEmpty());
         QCOMPARE(s.program->registrationFile().insulin[0][0].value, u"4"_s);
     }

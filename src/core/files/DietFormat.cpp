@@ -335,7 +335,9 @@ QStringList write(const Registration& reg, const RegistrationFileState& state, c
     const auto curve = [&](const char16_t* tag, const auto& days) {
         for (int d = 0; d < Registration::Days; ++d) {
             for (const DayCurveRow& r : days[std::size_t(d)]) {
-                if (!r.time.isEmpty())
+                // A value typed without its time is kept too: it is the
+                // user's entry, and dropping it would lose it unasked.
+                if (!r.time.isEmpty() || !r.value.isEmpty())
                     out << u"*%1/%2/%3/%4/"_s.arg(QString::fromUtf16(tag)).arg(d).arg(r.time, r.value);
             }
         }
