@@ -7,10 +7,6 @@
 // whole gram, the whole-day mark, the glucose and insulin rows that have a
 // time, and the carbohydrate grids. A difference prints what differs and
 // stops the run, so the fuzzer keeps the input.
-//
-// With VELKORA_FUZZ_SKIP_LONG_TEXT_ROWS set, inputs with a text row whose ":"
-// comes after the 81 characters a row's code holds are passed over: the
-// fuzzer finds that loss in seconds, and this lets it look for others.
 #include "FuzzFoodSource.h"
 #include "files/DietFormat.h"
 #include "registration/Registration.h"
@@ -142,13 +138,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QStringList lines = DietFormat::decodeLines(
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
-    static const bool skipLongTextRows = qEnvironmentVariableIsSet("VELKORA_FUZZ_SKIP_LONG_TEXT_ROWS");
-    if (skipLongTextRows) {
-        for (const QString& line : lines) {
-            if (!line.startsWith(u'*') && line.indexOf(u':') >= 81)
-                return 0;
-        }
-    }
     const DietFormat::ReadResult r1 = DietFormat::read(lines, *first, firstState, source);
     if (r1.status != DietFormat::ReadResult::Status::Ok)
         return 0; // nothing to save (the older layout is never written)

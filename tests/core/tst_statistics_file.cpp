@@ -1,5 +1,6 @@
 #include "FilesFixture.h"
 
+#include "files/SkvField.h"
 #include "files/StatisticsRun.h"
 #include "text/TextFile.h"
 
@@ -292,6 +293,31 @@ private slots:
             for (const QString& line : written)
                 QCOMPARE(line.count(u';'), written.first().count(u';'));
         }
+    }
+
+    // Every start a spreadsheet takes for a formula is made text; a plain
+    // negative number and ordinary texts are written as typed.
+    void formulaStartsBecomeText_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("equals") << u"=1+2"_s << u"'=1+2"_s;
+        QTest::newRow("plus") << u"+Tis"_s << u"'+Tis"_s;
+        QTest::newRow("minus formula") << u"-2+3"_s << u"'-2+3"_s;
+        QTest::newRow("minus text") << u"- utan salt"_s << u"'- utan salt"_s;
+        QTest::newRow("at") << u"@x"_s << u"'@x"_s;
+        QTest::newRow("tab") << u"\tx"_s << u"'\tx"_s;
+        QTest::newRow("negative number") << u"-5"_s << u"-5"_s;
+        QTest::newRow("negative decimal") << u"-2,5"_s << u"-2,5"_s;
+        QTest::newRow("semicolon") << u"a;b"_s << u"a,b"_s;
+        QTest::newRow("minus inside") << u"Mjölk 0,5-1 %"_s << u"Mjölk 0,5-1 %"_s;
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void formulaStartsBecomeText()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, written);
+        QCOMPARE(SkvField::text(field), written);
     }
 };
 
