@@ -1,14 +1,13 @@
 #include "ReportCommand.h"
 
+#include "CommandLine.h"
 #include "ConsoleDialogs.h"
 #include "ReportOutputs.h"
 #include "StatisticsCommand.h"
 #include "files/RegistrationFiles.h"
 #include "printing/ReportDocument.h"
 #include "program/Program.h"
-#include "program/ProgramFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
@@ -29,13 +28,6 @@ int fail(int code, const QString& text)
     if (code == StatisticsCommand::BadOption)
         std::fprintf(stderr, "%s\n", Usage);
     return code;
-}
-
-bool readInteger(const QString& text, int& value, int low, int high)
-{
-    bool ok = false;
-    value = text.trimmed().toInt(&ok);
-    return ok && value >= low && value <= high;
 }
 
 } // namespace
@@ -80,16 +72,16 @@ int runReportCommand(QStringList args)
             scopeGiven = true;
         } else if (a == u"--level"_s) {
             int level = 0;
-            if (!value() || !readInteger(v, level, 0, 3))
+            if (!value() || !CommandLine::readInteger(v, level, 0, 3))
                 return fail(BadOption, u"--level must be 0, 1, 2 or 3"_s);
             options.level = static_cast<PrintLevel>(level);
             levelGiven = true;
         } else if (a == u"--day"_s) {
-            if (!value() || !readInteger(v, day, 1, Registration::Days))
+            if (!value() || !CommandLine::readInteger(v, day, 1, Registration::Days))
                 return fail(BadOption, u"--day must be 1-21"_s);
             dayOrMealGiven = true;
         } else if (a == u"--meal"_s) {
-            if (!value() || !readInteger(v, meal, 1, Registration::Meals))
+            if (!value() || !CommandLine::readInteger(v, meal, 1, Registration::Meals))
                 return fail(BadOption, u"--meal must be 1-9"_s);
             dayOrMealGiven = true;
         } else if (a == u"--compact"_s) {
@@ -110,12 +102,9 @@ int runReportCommand(QStringList args)
             if (!value())
                 return fail(BadOption, u"--nutrients needs a list of nutrient numbers"_s);
             nutrients.emplace();
-            for (const QString& part : v.split(u',', Qt::SkipEmptyParts)) {
-                int n = 0;
-                if (!readInteger(part, n, Nutrient::FirstNumber, Nutrient::LastNumber))
-                    return fail(BadOption, u"not a nutrient number (15-86): %1"_s.arg(part));
-                nutrients->push_back(n);
-            }
+            QString bad;
+            if (!CommandLine::readNutrientNumbers(v, *nutrients, bad))
+                return fail(BadOption, u"not a nutrient number (15-86): %1"_s.arg(bad));
         } else if (a == u"--format"_s) {
             static const QStringList formats = {u"pdf"_s, u"rtf"_s, u"xlsx"_s, u"html"_s, u"text"_s};
             if (!value() || !formats.contains(v))
@@ -153,19 +142,12 @@ int runReportCommand(QStringList args)
     if (!dietInfo.isFile() || !dietInfo.isReadable())
         return fail(BadFolder,
                     u"the registration %1 cannot be read"_s.arg(QDir::toNativeSeparators(dietFile)));
-    if (programFolder.isEmpty())
-        programFolder = ProgramFolder::resolve({}, qEnvironmentVariable("VELKORA_HOME"));
-    QString error;
-    if (!ProgramFolder::prepare(programFolder,
-                                ProgramFolder::findTemplate(QCoreApplication::applicationDirPath()), &error))
-        return fail(BadFolder, error);
-
     ConsoleDialogs dialogs;
-    Program program(programFolder, dialogs);
-    if (!program.startUp())
-        return fail(BadFolder,
-                    u"the program folder %1 cannot be used"_s.arg(QDir::toNativeSeparators(programFolder)));
-    program.completeStartUp();
+    QString error;
+    const std::unique_ptr<Program> started = CommandLine::startProgram(programFolder, dialogs, error);
+    if (!started)
+        return fail(BadFolder, error);
+    Program& program = *started;
     if (nutrients) {
         program.selection().clear();
         for (int n : *nutrients)

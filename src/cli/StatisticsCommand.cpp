@@ -1,13 +1,12 @@
 #include "StatisticsCommand.h"
 
+#include "CommandLine.h"
 #include "ConsoleDialogs.h"
 #include "files/RegistrationFiles.h"
 #include "files/StatisticsRun.h"
 #include "program/Program.h"
-#include "program/ProgramFolder.h"
 #include "text/TextFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
@@ -48,13 +47,6 @@ int fail(int code, const QString& text)
     return code;
 }
 
-bool readInteger(const QString& text, int& value)
-{
-    bool ok = false;
-    value = text.trimmed().toInt(&ok);
-    return ok;
-}
-
 } // namespace
 
 int runStatisticsCommand(QStringList args)
@@ -83,25 +75,24 @@ int runStatisticsCommand(QStringList args)
             if (!valueOf(programFolder))
                 return fail(BadOption, u"--folder needs a folder"_s);
         } else if (a == u"--kind"_s) {
-            if (!valueOf(v) || !readInteger(v, options.kind) || options.kind < 0 || options.kind > 3)
+            if (!valueOf(v) || !CommandLine::readInteger(v, options.kind, 0, 3))
                 return fail(BadOption, u"--kind must be 0, 1, 2 or 3"_s);
             kindGiven = true;
         } else if (a == u"--nutrients"_s) {
             if (!valueOf(v))
                 return fail(BadOption, u"--nutrients needs a list of nutrient numbers"_s);
+            std::vector<int> numbers;
+            QString bad;
+            if (!CommandLine::readNutrientNumbers(v, numbers, bad))
+                return fail(BadOption, u"not a nutrient number (15-86): %1"_s.arg(bad));
             options.selected.fill(false);
-            for (const QString& part : v.split(u',', Qt::SkipEmptyParts)) {
-                int n = 0;
-                if (!readInteger(part, n) || n < Nutrient::FirstNumber || n > Nutrient::LastNumber)
-                    return fail(BadOption, u"not a nutrient number (15-86): %1"_s.arg(part));
+            for (int n : numbers)
                 options.selected[std::size_t(Nutrient::indexOfNumber(n))] = true;
-            }
             nutrientsGiven = true;
         } else if (a == u"--meal-sums-only"_s) {
             options.mealSumsOnly = true;
         } else if (a == u"--source"_s) {
-            if (!valueOf(v) || !readInteger(v, options.sourceItem) || options.sourceItem < 0 ||
-                options.sourceItem >= Nutrient::Count)
+            if (!valueOf(v) || !CommandLine::readInteger(v, options.sourceItem, 0, Nutrient::Count - 1))
                 return fail(BadOption, u"--source must be an item 0-71 of the nutrient list (0 weight)"_s);
             sourceGiven = true;
         } else if (a == u"--summed"_s) {
@@ -140,19 +131,12 @@ int runStatisticsCommand(QStringList args)
     if (!QFileInfo(dirInfo.absoluteFilePath()).isWritable())
         return fail(BadFolder, u"the folder %1 cannot be written"_s.arg(QDir::toNativeSeparators(dir)));
 
-    if (programFolder.isEmpty())
-        programFolder = ProgramFolder::resolve({}, qEnvironmentVariable("VELKORA_HOME"));
-    QString error;
-    if (!ProgramFolder::prepare(programFolder,
-                                ProgramFolder::findTemplate(QCoreApplication::applicationDirPath()), &error))
-        return fail(BadFolder, error);
-
     ConsoleDialogs dialogs;
-    Program program(programFolder, dialogs);
-    if (!program.startUp())
-        return fail(BadFolder,
-                    u"the program folder %1 cannot be used"_s.arg(QDir::toNativeSeparators(programFolder)));
-    program.completeStartUp();
+    QString error;
+    const std::unique_ptr<Program> started = CommandLine::startProgram(programFolder, dialogs, error);
+    if (!started)
+        return fail(BadFolder, error);
+    Program& program = *started;
     RegistrationFiles files(program);
 
     // Without --nutrients: the selection saved in "nvval.txt", read at start-up.
