@@ -1,3 +1,4 @@
+#include "MainWindowStart.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "catalogue/FoodSearchPanel.h"
@@ -68,29 +69,15 @@ private slots:
     {
         m_folder.write(u"nvval.txt"_s, "15\r\n16\r\n19\r\n20\r\n21\r\n38\r\n");
         m_dialogs.clear();
-        m_program = std::make_unique<Program>(m_folder.path(), m_dialogs);
-        QVERIFY(m_program->startUp());
-        m_window = std::make_unique<MainWindow>(*m_program);
-        m_program->completeStartUp();
-        m_window->showStartUpState();
-        m_window->resize(1400, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(MainWindowStart::start(m_folder.path(), m_dialogs, m_program, m_window, QSize(1400, 900)));
         m_analysis = m_window->findChild<AnalysisWindows*>();
         QVERIFY(m_analysis);
         m_analysis->model().desktopFolder = m_folder.path();
         // Breakfast: porridge and a banana.
-        QVERIFY(m_program->addCatalogueItemToMeal(u"Havregrynsgröt fullkorn{6_77}"_s));
-        commitGrams(1, u"250"_s);
-        QVERIFY(m_program->addCatalogueItemToMeal(u"Banan{5_53}"_s));
-        commitGrams(2, u"120"_s);
+        QVERIFY(MainWindowStart::addFood(*m_program, u"Havregrynsgröt fullkorn{6_77}"_s, 1, u"250"_s));
+        QVERIFY(MainWindowStart::addFood(*m_program, u"Banan{5_53}"_s, 2, u"120"_s));
     }
-    void cleanup()
-    {
-        m_program->registration().modified = false;
-        m_window.reset();
-        m_program.reset();
-    }
+    void cleanup() { MainWindowStart::stop(m_program, m_window); }
 
     void rowNutrientsFollowCommitsAndRowClicks()
     {

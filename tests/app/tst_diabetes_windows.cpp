@@ -1,3 +1,4 @@
+#include "MainWindowStart.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "diabetes/CarbCountingWindow.h"
@@ -50,28 +51,15 @@ class TestDiabetesWindows : public QObject
 private slots:
     void init()
     {
-        m_program = std::make_unique<Program>(m_folder.path(), m_dialogs);
-        QVERIFY(m_program->startUp());
-        m_window = std::make_unique<MainWindow>(*m_program);
-        m_program->completeStartUp();
-        m_window->showStartUpState();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(MainWindowStart::start(m_folder.path(), m_dialogs, m_program, m_window));
         m_diabetes = m_window->findChild<DiabetesWindows*>(u"DiabetesWindows"_s);
         QVERIFY(m_diabetes);
         // Breakfast at 07:30: porridge and a banana.
-        QVERIFY(m_program->addCatalogueItemToMeal(u"Havregrynsgröt fullkorn{6_77}"_s));
-        m_program->mealEditor().commitCell(1, MealGridText::Grams, u"250"_s, MealEditor::CommitKey::Enter);
-        QVERIFY(m_program->addCatalogueItemToMeal(u"Banan{5_53}"_s));
-        m_program->mealEditor().commitCell(2, MealGridText::Grams, u"120"_s, MealEditor::CommitKey::Enter);
+        QVERIFY(MainWindowStart::addFood(*m_program, u"Havregrynsgröt fullkorn{6_77}"_s, 1, u"250"_s));
+        QVERIFY(MainWindowStart::addFood(*m_program, u"Banan{5_53}"_s, 2, u"120"_s));
         m_program->mealEditor().commitCell(1, MealGridText::Time, u"07:30"_s, MealEditor::CommitKey::Enter);
     }
-    void cleanup()
-    {
-        m_program->registration().modified = false;
-        m_window.reset();
-        m_program.reset();
-    }
+    void cleanup() { MainWindowStart::stop(m_program, m_window); }
 
     void insulinButtonShowsDosesFromTypedRatios()
     {

@@ -1,8 +1,9 @@
 #include "../core/MealFixture.h"
+#include "MainWindowStart.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
-#include "program/Program.h"
 #include "program/MainWindow.h"
+#include "program/Program.h"
 #include "registration/MealGridController.h"
 #include "settings/SettingsWindow.h"
 #include "text/TextFile.h"
@@ -81,20 +82,12 @@ private slots:
         m_folder = std::make_unique<TestFolder>();
         QVERIFY(makeFixtureDatabase(*m_folder, fillFoods));
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_program = std::make_unique<Program>(m_folder->path(), *m_dialogs);
-        QVERIFY(m_program->startUp());
-        m_window = std::make_unique<MainWindow>(*m_program);
-        m_program->completeStartUp();
-        m_window->showStartUpState();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(MainWindowStart::start(m_folder->path(), *m_dialogs, m_program, m_window));
         m_program->recipeState().markRecipeRows = RecipeState::Markers::No;
     }
     void cleanup()
     {
-        m_program->registration().modified = false;
-        m_window.reset();
-        m_program.reset();
+        MainWindowStart::stop(m_program, m_window);
         m_dialogs.reset();
         m_folder.reset();
     }

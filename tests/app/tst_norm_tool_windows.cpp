@@ -1,3 +1,4 @@
+#include "MainWindowStart.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "diabetes/KetogenicWindow.h"
@@ -50,23 +51,11 @@ private slots:
     void init()
     {
         m_folder.write(u"nvval.txt"_s, "15\r\n16\r\n19\r\n20\r\n21\r\n");
-        m_program = std::make_unique<Program>(m_folder.path(), m_dialogs);
-        QVERIFY(m_program->startUp());
-        m_window = std::make_unique<MainWindow>(*m_program);
-        m_program->completeStartUp();
-        m_window->showStartUpState();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QVERIFY(m_program->addCatalogueItemToMeal(u"Banan{5_53}"_s));
-        m_program->mealEditor().commitCell(1, MealGridText::Grams, u"500"_s, MealEditor::CommitKey::Enter);
+        QVERIFY(MainWindowStart::start(m_folder.path(), m_dialogs, m_program, m_window));
+        QVERIFY(MainWindowStart::addFood(*m_program, u"Banan{5_53}"_s, 1, u"500"_s));
         m_dialogs.clear();
     }
-    void cleanup()
-    {
-        m_program->registration().modified = false;
-        m_window.reset();
-        m_program.reset();
-    }
+    void cleanup() { MainWindowStart::stop(m_program, m_window); }
 
     void harrisFromMenuToBars()
     {

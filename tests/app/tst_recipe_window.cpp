@@ -1,3 +1,4 @@
+#include "MainWindowStart.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "program/MainWindow.h"
@@ -31,23 +32,11 @@ class TestRecipeWindow : public QObject
 private slots:
     void init()
     {
-        m_program = std::make_unique<Program>(m_folder.path(), m_dialogs);
-        QVERIFY(m_program->startUp());
-        m_window = std::make_unique<MainWindow>(*m_program);
-        m_program->completeStartUp();
-        m_window->showStartUpState();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QVERIFY(m_program->addCatalogueItemToMeal(u"Banan{5_53}"_s));
-        m_program->mealEditor().commitCell(1, MealGridText::Grams, u"480"_s, MealEditor::CommitKey::Enter);
+        QVERIFY(MainWindowStart::start(m_folder.path(), m_dialogs, m_program, m_window));
+        QVERIFY(MainWindowStart::addFood(*m_program, u"Banan{5_53}"_s, 1, u"480"_s));
         m_dialogs.clear();
     }
-    void cleanup()
-    {
-        m_program->registration().modified = false;
-        m_window.reset();
-        m_program.reset();
-    }
+    void cleanup() { MainWindowStart::stop(m_program, m_window); }
 
     void storeAndLoadThroughWindow()
     {
@@ -62,14 +51,16 @@ private slots:
         w->methodEdit()->setPlainText(u"Mosa bananerna."_s);
         QTest::mouseClick(w->findChild<QPushButton*>(u"ButtonSpara"_s), Qt::LeftButton);
         QCOMPARE(m_dialogs.messages, QStringList{u"Bananmos upplagt i egna receptregistret"_s});
-        const std::optional<RecipeRecord> rec = RecipeTable::find(m_program->tables(), u"recept"_s, u"Bananmos"_s);
+        const std::optional<RecipeRecord> rec =
+            RecipeTable::find(m_program->tables(), u"recept"_s, u"Bananmos"_s);
         QVERIFY(rec);
         QCOMPARE(rec->kodgram.section(u'!', 0, 0), u"5_53"_s);
         QCOMPARE(rec->description, u"Mosa bananerna."_s);
 
         // Listed at once; loading it fills the window again.
         QString code;
-        for (const CatalogueEntry& e : m_program->catalogue().section(CatalogueSectionId::OwnRecipes).entries())
+        for (const CatalogueEntry& e :
+             m_program->catalogue().section(CatalogueSectionId::OwnRecipes).entries())
             if (e.name == u"Bananmos"_s)
                 code = e.code;
         QVERIFY(!code.isEmpty());

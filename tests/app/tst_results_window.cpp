@@ -1,14 +1,15 @@
+#include "MainWindowStart.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "norms/NormTableWindow.h"
-#include "program/Program.h"
 #include "program/MainWindow.h"
+#include "program/Program.h"
 #include "registration/MealEditor.h"
 #include "registration/MealGridText.h"
 #include "views/BarChartWidget.h"
+#include "views/DayColoursWindow.h"
 #include "views/EnergyPieView.h"
 #include "views/ResultPanel.h"
-#include "views/DayColoursWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,29 +39,14 @@ private slots:
     void init()
     {
         m_folder.write(u"nvval.txt"_s, "15\r\n16\r\n19\r\n20\r\n21\r\n48\r\n");
-        m_program = std::make_unique<Program>(m_folder.path(), m_dialogs);
-        QVERIFY(m_program->startUp());
-        m_window = std::make_unique<MainWindow>(*m_program);
-        m_program->completeStartUp();
-        m_window->showStartUpState();
-        m_window->resize(1400, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(MainWindowStart::start(m_folder.path(), m_dialogs, m_program, m_window, QSize(1400, 900)));
         // Breakfast: porridge, a banana, a boiled egg and coffee.
-        QVERIFY(m_program->addCatalogueItemToMeal(u"Havregrynsgröt fullkorn{6_77}"_s));
-        m_program->mealEditor().commitCell(1, MealGridText::Grams, u"250"_s, MealEditor::CommitKey::Enter);
-        QVERIFY(m_program->addCatalogueItemToMeal(u"Banan{5_53}"_s));
-        m_program->mealEditor().commitCell(2, MealGridText::Grams, u"120"_s, MealEditor::CommitKey::Enter);
-        QVERIFY(m_program->addCatalogueItemToMeal(u"Ägg kokt{2_205}"_s));
-        m_program->mealEditor().commitCell(3, MealGridText::Grams, u"60"_s, MealEditor::CommitKey::Enter);
+        QVERIFY(MainWindowStart::addFood(*m_program, u"Havregrynsgröt fullkorn{6_77}"_s, 1, u"250"_s));
+        QVERIFY(MainWindowStart::addFood(*m_program, u"Banan{5_53}"_s, 2, u"120"_s));
+        QVERIFY(MainWindowStart::addFood(*m_program, u"Ägg kokt{2_205}"_s, 3, u"60"_s));
         QVERIFY(m_program->addCatalogueItemToMeal(u"Kaffe bryggt{1_957}"_s));
     }
-    void cleanup()
-    {
-        m_program->registration().modified = false;
-        m_window.reset();
-        m_program.reset();
-    }
+    void cleanup() { MainWindowStart::stop(m_program, m_window); }
 
     void barsAndTitleAfterAddingFoods()
     {

@@ -1,4 +1,5 @@
 #include "../core/MealFixture.h"
+#include "MainWindowStart.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "program/MainWindow.h"
@@ -59,14 +60,7 @@ class TestSurveyWindow : public QObject
     }
     const SurveyTable& table() const { return m_program->dietSurvey().table(); }
 
-    void startWindow()
-    {
-        m_window = std::make_unique<MainWindow>(*m_program);
-        m_program->completeStartUp();
-        m_window->showStartUpState();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
+    void startWindow() { QVERIFY(MainWindowStart::show(*m_program, m_window)); }
 
     // Finds a food through the search box and picks it with Enter in the list.
     void chooseFood(const QString& name, const QString& code)
@@ -100,9 +94,7 @@ private slots:
     }
     void cleanup()
     {
-        m_program->registration().modified = false;
-        m_window.reset();
-        m_program.reset();
+        MainWindowStart::stop(m_program, m_window);
         m_dialogs.reset();
         m_folder.reset();
     }
