@@ -663,6 +663,9 @@ private slots:
             << recipes
             << recipeBlock(u"Bananmos"_s, u"1"_s, {banana}) + recipeBlock(u"Mos"_s, u"1"_s, {banana})
             << u"line 6: \"recept:\" inside a recipe; recipes are separated by a blank line"_s;
+        QTest::newRow("recipe: ingredient after the method")
+            << recipes << recipeBlock(u"Bananmos"_s, u"1"_s, {banana}) + "ingrediens: 1_ | 10 | Nöt talg\n"
+            << u"line 6: \"ingrediens:\" inside the method; the method is the last part of a recipe"_s;
         QTest::newRow("recipe: unknown key") << recipes << QByteArray("recept: Bananmos\nportion: 1\n")
                                              << u"line 2: unknown key \"portion:\""_s;
         QTest::newRow("recipe: not UTF-8")

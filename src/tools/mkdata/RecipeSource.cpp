@@ -168,13 +168,20 @@ std::optional<std::vector<Recipe>> parse(const QByteArray& utf8, QString& error)
         if (trimmed.startsWith(u'#'))
             continue;
         // A method runs to the end of its block, so a missing blank line would
-        // silently make the next recipe part of this one's method.
-        static const QRegularExpression recipeStart(u"^recept\\s*:"_s,
-                                                    QRegularExpression::CaseInsensitiveOption);
-        if (current && inMethod && recipeStart.match(trimmed).hasMatch()) {
-            error =
-                u"line %1: \"recept:\" inside a recipe; recipes are separated by a blank line"_s.arg(line);
-            return std::nullopt;
+        // silently make the next recipe part of this one's method, and an
+        // ingredient written after the method would never be counted.
+        static const QRegularExpression keyLine(
+            u"^(recept|grupp1|grupp2|portioner|ingrediens|arbetsgång)\\s*:"_s,
+            QRegularExpression::CaseInsensitiveOption);
+        if (current && inMethod) {
+            if (const QRegularExpressionMatch m = keyLine.match(trimmed); m.hasMatch()) {
+                error = m.captured(1).compare(u"recept"_s, Qt::CaseInsensitive) == 0
+                            ? u"line %1: \"recept:\" inside a recipe; recipes are separated by a blank line"_s
+                                  .arg(line)
+                            : u"line %1: \"%2:\" inside the method; the method is the last part of a recipe"_s
+                                  .arg(QString::number(line), m.captured(1));
+                return std::nullopt;
+            }
         }
         if (current && inMethod) {
             if (trimmed.size() > MaxMethodLineLength) {
