@@ -62,7 +62,7 @@ private slots:
         QTest::newRow("manufacturers") << u"fabrikant"_s << 0;
         QTest::newRow("commercial articles") << u"dabas"_s << 0;
         QTest::newRow("own recipes") << u"recept"_s << 0;
-        QTest::newRow("general recipes") << u"recept2"_s << 0;
+        QTest::newRow("general recipes: data/recipes/recept2.txt") << u"recept2"_s << 39;
     }
     void tablesAndRecordCounts()
     {

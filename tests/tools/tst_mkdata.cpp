@@ -9,6 +9,7 @@
 #include "TextFiles.h"
 #include "catalogue/NutrientList.h"
 #include "catalogue/Nutrients.h"
+#include "recipes/RecipeTable.h"
 #include "tables/TableLayout.h"
 #include "tables/TableStore.h"
 #include "text/Cp1252.h"
@@ -99,6 +100,16 @@ void writeDataFolder(const QString& dir)
                                                 "Vila och s\xC3\xB6mn;S\xC3\xB6mn;0.95;07030\n"
                                                 "Sport;Fotboll;7.0;15610\n");
     writeFile(dir + u"/text/livsgrupper.txt"_s, "1;Mjölk, ost, ägg;Mejeri\n10;okänt\n");
+}
+
+// One recipe block of the recipe source with the given title, portions and
+// ingredient lines, and a one-line method.
+QByteArray recipeBlock(const QString& title, const QString& portions, const QStringList& ingredients)
+{
+    QString out = u"recept: "_s + title + u"\nportioner: "_s + portions + u'\n';
+    for (const QString& i : ingredients)
+        out += u"ingrediens: "_s + i + u'\n';
+    return (out + u"arbetsgång:\nBlanda.\n"_s).toUtf8();
 }
 
 } // namespace
@@ -532,6 +543,54 @@ private slots:
         QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 7);
     }
 
+    // The general recipes: every field as the source gives it, the ingredients
+    // encoded as the program stores a meal (an ingredient without a unit of its
+    // own carries the food's unit and portion), comments, CR LF and a
+    // byte-order mark read as by every other source.
+    void recipesStoredAsTheProgramStoresThem()
+    {
+        QTemporaryDir data;
+        QTemporaryDir out;
+        writeDataFolder(data.path());
+        writeFile(data.filePath(u"recipes/recept2.txt"_s), "\xEF\xBB\xBF# general recipes\r\n"
+                                                           "\r\n"
+                                                           "recept: Bananer i talg\r\n"
+                                                           "grupp1: Efterrätter\r\n"
+                                                           "grupp2: Frukt och bär\r\n"
+                                                           "portioner: 3\r\n"
+                                                           "ingrediens: 5_53 | 120 | Banan | skiva 40\r\n"
+                                                           "# a comment between the ingredients\r\n"
+                                                           "ingrediens: 1_ | 10 | Nöt talg\r\n"
+                                                           "arbetsgång:\r\n"
+                                                           "Skiva bananerna.\r\n"
+                                                           "Tips: stek dem i talgen.\r\n"
+                                                           "\r\n"
+                                                           "\r\n"
+                                                           "recept: Banan\n"
+                                                           "portioner: 1\n"
+                                                           "ingrediens: 5_53 | 100 | Banan\n"
+                                                           "arbetsgång: Skala bananen.\n");
+        QString error;
+        QVERIFY2(TemplateBuilder::build(data.path(), out.path(), error), qPrintable(error));
+        TableStore store;
+        QVERIFY(store.open(out.filePath(u"velkora.db"_s)));
+        QCOMPARE(store.count(u"recept2"_s), 2);
+        QCOMPARE(store.count(u"recept"_s), 0);
+
+        const std::optional<RecipeRecord> r = RecipeTable::find(store, u"recept2"_s, u"Bananer i talg"_s);
+        QVERIFY(r);
+        QCOMPARE(r->kodgram, u"5_53!120/40@skiva;1_!10/100@100g;0!0/0@port;"_s);
+        QCOMPARE(r->group1, u"Efterrätter"_s);
+        QCOMPARE(r->group2, u"Frukt och bär"_s);
+        QCOMPARE(r->portions, std::optional<int>(3));
+        QCOMPARE(r->description, u"Skiva bananerna.\nTips: stek dem i talgen."_s);
+        const std::optional<RecipeRecord> plain = RecipeTable::find(store, u"recept2"_s, u"Banan"_s);
+        QVERIFY(plain);
+        QCOMPARE(plain->kodgram, u"5_53!100/100@100g;0!0/0@port;"_s);
+        QCOMPARE(plain->description, u"Skala bananen."_s);
+        QCOMPARE(plain->group1, QString());
+    }
+
     void failedBuildKeepsPreviousTemplate_data()
     {
         QTest::addColumn<QString>("file");
@@ -558,6 +617,59 @@ private slots:
             << u"aktiv.csv: line 2, column factor"_s;
         QTest::newRow("broken nutrient names") << u"text/nvnamn.txt"_s << QByteArray("15 Energi kJ,0\n")
                                                << u"nvnamn.txt: no name for nutrient 16"_s;
+
+        // The recipe source: each refusal names the line and what is wrong.
+        const QString recipes = u"recipes/recept2.txt"_s;
+        const QString banana = u"5_53 | 120 | Banan"_s;
+        QTest::newRow("recipe: code not in the national table")
+            << recipes << recipeBlock(u"Smoothie"_s, u"2"_s, {banana, u"9_99 | 10 | Honung"_s})
+            << u"recept2.txt: line 4: recipe \"Smoothie\": the food code 9_99 is not in the national table"_s;
+        QTest::newRow("recipe: the agency's number instead of the code")
+            << recipes << recipeBlock(u"Smoothie"_s, u"2"_s, {u"553 | 120 | Banan"_s})
+            << u"line 3: recipe \"Smoothie\": the food code 553 is not in the national table (the table "
+               "writes its codes with \"_\" after the first digit, as 1_234)"_s;
+        QTest::newRow("recipe: name is not the table's name for the code")
+            << recipes << recipeBlock(u"Smoothie"_s, u"2"_s, {u"1_ | 10 | Banan"_s})
+            << u"line 3: recipe \"Smoothie\": food 1_ is \"Nöt talg\" in the national table, not \"Banan\""_s;
+        QTest::newRow("recipe: title used twice, in another case")
+            << recipes
+            << recipeBlock(u"Bananmos"_s, u"1"_s, {banana}) + '\n' +
+                   recipeBlock(u"BANANMOS"_s, u"1"_s, {banana})
+            << u"line 7: the title \"BANANMOS\" is used twice (also on line 1)"_s;
+        QTest::newRow("recipe: title longer than 80 characters")
+            << recipes << recipeBlock(QString(81, u'a'), u"1"_s, {banana})
+            << u"line 1: the title \"%1\" is longer than 80 characters"_s.arg(QString(81, u'a'));
+        QTest::newRow("recipe: title with the field separator")
+            << recipes << recipeBlock(u"Banan; mosad"_s, u"1"_s, {banana})
+            << u"line 1: the title \"Banan; mosad\" contains \";\""_s;
+        QTest::newRow("recipe: no portions")
+            << recipes << recipeBlock(u"Bananmos"_s, u"0"_s, {banana})
+            << u"line 2: the portions \"0\" are not a whole number of at least 1"_s;
+        QTest::newRow("recipe: negative portions")
+            << recipes << recipeBlock(u"Bananmos"_s, u"-2"_s, {banana})
+            << u"line 2: the portions \"-2\" are not a whole number of at least 1"_s;
+        QTest::newRow("recipe: grams with a decimal comma")
+            << recipes << recipeBlock(u"Bananmos"_s, u"1"_s, {u"5_53 | 12,5 | Banan"_s})
+            << u"line 3: the grams \"12,5\" are not a whole number of at least 1"_s;
+        QTest::newRow("recipe: unit without its weight")
+            << recipes << recipeBlock(u"Bananmos"_s, u"1"_s, {u"5_53 | 120 | Banan | st"_s})
+            << u"line 3: the unit \"st\" is not a unit name and its whole grams per unit"_s;
+        QTest::newRow("recipe: no ingredient") << recipes << recipeBlock(u"Bananmos"_s, u"1"_s, {})
+                                               << u"line 1: the recipe \"Bananmos\" has no ingredient"_s;
+        QTest::newRow("recipe: no method")
+            << recipes << QByteArray("recept: Bananmos\nportioner: 1\ningrediens: 5_53 | 120 | Banan\n")
+            << u"line 1: the recipe \"Bananmos\" has no method"_s;
+        QTest::newRow("recipe: two recipes without a blank line between")
+            << recipes
+            << recipeBlock(u"Bananmos"_s, u"1"_s, {banana}) + recipeBlock(u"Mos"_s, u"1"_s, {banana})
+            << u"line 6: \"recept:\" inside a recipe; recipes are separated by a blank line"_s;
+        QTest::newRow("recipe: ingredient after the method")
+            << recipes << recipeBlock(u"Bananmos"_s, u"1"_s, {banana}) + "ingrediens: 1_ | 10 | Nöt talg\n"
+            << u"line 6: \"ingrediens:\" inside the method; the method is the last part of a recipe"_s;
+        QTest::newRow("recipe: unknown key") << recipes << QByteArray("recept: Bananmos\nportion: 1\n")
+                                             << u"line 2: unknown key \"portion:\""_s;
+        QTest::newRow("recipe: not UTF-8")
+            << recipes << QByteArray("recept: Sm\xf6rgr\xf6t\n") << u"recept2.txt: the text is not UTF-8"_s;
     }
     void failedBuildKeepsPreviousTemplate()
     {

@@ -56,10 +56,33 @@ bool writeFoodTable(TableStore& store, const QString& table,
     return true;
 }
 
-bool writeRecipeTable(TableStore& store, const QString& table, QString& error)
+bool writeRecipeTable(TableStore& store, const QString& table, QString& error,
+                      const std::vector<RecipeRecord>& records)
 {
     if (!store.createRecipeTable(table)) {
         error = u"table %1 cannot be created: %2"_s.arg(table, store.error());
+        return false;
+    }
+    if (records.empty())
+        return true;
+    QSqlDatabase db = store.database();
+    if (!db.transaction()) {
+        error = u"table %1: %2"_s.arg(table, db.lastError().text());
+        return false;
+    }
+    // The program's own insert, so the shipped records have the fields
+    // exactly as a recipe stored by the program has them.
+    for (const RecipeRecord& record : records) {
+        if (!RecipeTable::insert(store, table, record)) {
+            error = u"table %1: the recipe \"%2\" cannot be written: %3"_s.arg(table, record.title,
+                                                                               db.lastError().text());
+            db.rollback();
+            return false;
+        }
+    }
+    if (!db.commit()) {
+        error = u"table %1: %2"_s.arg(table, db.lastError().text());
+        db.rollback();
         return false;
     }
     return true;

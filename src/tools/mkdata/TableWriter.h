@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RowConversion.h"
+#include "recipes/RecipeTable.h"
 
 #include <QString>
 #include <vector>
@@ -17,6 +18,8 @@ namespace TableWriter
 bool writeFoodTable(TableStore& store, const QString& table,
                     const std::vector<RowConversion::Record>& records, QString& error);
 
-bool writeRecipeTable(TableStore& store, const QString& table, QString& error);
+// A recipe table with its records (none by default), all or nothing.
+bool writeRecipeTable(TableStore& store, const QString& table, QString& error,
+                      const std::vector<RecipeRecord>& records = {});
 
 } // namespace TableWriter

@@ -2,6 +2,7 @@
 
 #include "CsvReader.h"
 #include "HouseholdUnits.h"
+#include "RecipeSource.h"
 #include "RowConversion.h"
 #include "TableWriter.h"
 #include "TextFiles.h"
@@ -65,7 +66,7 @@ readText(const QString& dataDir, const QString& name,
 }
 
 bool writeDatabase(const QString& path, const std::vector<std::pair<QString, const Records*>>& foodTables,
-                   QString& error)
+                   const std::vector<RecipeRecord>& generalRecipes, QString& error)
 {
     TableStore store;
     if (!store.create(path)) {
@@ -76,8 +77,11 @@ bool writeDatabase(const QString& path, const std::vector<std::pair<QString, con
         if (!TableWriter::writeFoodTable(store, table, *records, error))
             return false;
     }
+    // The own recipes are the user's; the general ones ship with the recipes of data/recipes.
     for (const QString& table : TableLayout::recipeTableNames()) {
-        if (!TableWriter::writeRecipeTable(store, table, error))
+        const bool general = table == QString::fromUtf16(RecipeTable::General);
+        if (!TableWriter::writeRecipeTable(store, table, error,
+                                           general ? generalRecipes : std::vector<RecipeRecord>()))
             return false;
     }
     // The per-kg norms ship with their energy computed as the program does.
@@ -108,6 +112,17 @@ bool build(const QString& dataDir, const QString& outDir, QString& error)
             error = unitsPath + u": "_s + error;
             return false;
         }
+    }
+    // The general recipes, where the data folder has them; their ingredients
+    // are checked against the national table just read.
+    std::vector<RecipeRecord> generalRecipes;
+    const QString recipesPath = dataDir + u"/recipes/recept2.txt"_s;
+    if (QFile::exists(recipesPath)) {
+        std::optional<std::vector<RecipeRecord>> recipes =
+            RecipeSource::readFile(recipesPath, *national, error);
+        if (!recipes)
+            return false;
+        generalRecipes = std::move(*recipes);
     }
     const std::optional<Records> older =
         readRecords(dataDir + u"/slv-2022/foods.csv"_s, RowConversion::foodRecords, error);
@@ -175,7 +190,7 @@ bool build(const QString& dataDir, const QString& outDir, QString& error)
                                         {u"dabas"_s, &none},
                                         {u"normer"_s, &*norms},
                                         {u"normkroppsvikt"_s, &*perKg}},
-                                       error);
+                                       generalRecipes, error);
     if (!written) {
         QFile::remove(partPath);
         error = partPath + u": "_s + error;

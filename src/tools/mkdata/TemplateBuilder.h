@@ -9,7 +9,8 @@
 //   <data>/norms/normer.csv    -> normer
 //   <data>/norms-per-kg/normkroppsvikt.csv -> normkroppsvikt (energy per kg computed)
 //   <data>/activities/aktiv.csv -> aktiv.txt (Windows-1252)
-//   (no source)                -> fabrikant, dabas, recept, recept2 empty; egna with reserved records
+//   <data>/recipes/recept2.txt -> recept2 (the general recipes; when present)
+//   (no source)                -> fabrikant, dabas, recept empty; egna with reserved records
 //   <data>/text/nvnamn.txt     -> nvnamn.txt  (code page 437)
 //   <data>/text/nvval.txt      -> nvval.txt   (Windows-1252)
 //   <data>/text/velkora.cfg    -> velkora.cfg (Windows-1252)
