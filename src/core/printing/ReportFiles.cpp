@@ -62,6 +62,7 @@ bool writeText(const ReportDocument& doc, const QString& path, QString& error)
         }
         out << line.text;
     }
+    DayCurveReport::appendText(doc, out);
     if (doc.notesBand) {
         out << QString() << QString::fromUtf8(ReportDocument::NotesTitle);
         out << doc.notes;
@@ -196,6 +197,7 @@ QString html(const ReportDocument& doc)
         }
         s += u"</section>\n"_s;
     }
+    s += DayCurveReport::html(doc);
     if (doc.notesBand) {
         s += u"<div class=\"notes\">\n<h3>%1</h3>\n<pre>"_s.arg(
             escaped(QString::fromUtf8(ReportDocument::NotesTitle)));

@@ -83,6 +83,7 @@ bool writeXlsx(const ReportDocument& doc, const QString& path, QString& error)
             }
         }
     }
+    row = DayCurveReport::writeXlsx(doc, book, row);
     if (doc.notesBand) {
         ++row;
         book.writeBoldText(row++, 0, QString::fromUtf8(ReportDocument::NotesTitle));
