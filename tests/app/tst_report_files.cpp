@@ -146,6 +146,8 @@ class TestReportFiles : public QObject
         o.title = u"Kontroll"_s;
         o.scope = PrintScope::Day;
         o.level = PrintLevel::DaySums;
+        o.notes = true;
+        f.p().registrationFile().infoLines = QStringList{u"Ny kontroll om en månad."_s};
         ReportDocument doc = ReportDocument::build(f.p(), o);
         DayCurvePlot::Options view;
         view.showGlucose = true;
@@ -182,6 +184,8 @@ private slots:
         QVERIFY(curvePage.contains(u"Blodsocker"_s));
         QVERIFY(curvePage.contains(u"ersätter inte ordination"_s));
         QVERIFY(!text.left(page2).contains(u"Fördelning av"_s));
+        // The notes close the report's lines; the curve follows them.
+        QVERIFY(text.left(page2).contains(u"Ny kontroll om en månad."_s));
     }
 
     // The other report files carry the curve as a picture (Word), inline SVG
@@ -224,6 +228,8 @@ private slots:
         QVERIFY(lines);
         const qsizetype at = lines->indexOf(u"Dygnskurva"_s);
         QVERIFY(at > 0);
+        const qsizetype note = lines->indexOf(u"Ny kontroll om en månad."_s);
+        QVERIFY(note > 0 && note < at);
         QCOMPARE(
             lines->mid(at, 8),
             (QStringList{u"Dygnskurva"_s, u"=========="_s, u"Dag 1: Fördelning av Kalorier kc"_s, QString(),

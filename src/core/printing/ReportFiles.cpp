@@ -62,11 +62,12 @@ bool writeText(const ReportDocument& doc, const QString& path, QString& error)
         }
         out << line.text;
     }
-    DayCurveReport::appendText(doc, out);
     if (doc.notesBand) {
         out << QString() << QString::fromUtf8(ReportDocument::NotesTitle);
         out << doc.notes;
     }
+    // The curves follow the notes, as on the printed pages.
+    DayCurveReport::appendText(doc, out);
     if (!TextFile::writeLines(path, out)) {
         error = u"Filen %1 kunde inte skrivas."_s.arg(path);
         return false;
@@ -197,13 +198,13 @@ QString html(const ReportDocument& doc)
         }
         s += u"</section>\n"_s;
     }
-    s += DayCurveReport::html(doc);
     if (doc.notesBand) {
         s += u"<div class=\"notes\">\n<h3>%1</h3>\n<pre>"_s.arg(
             escaped(QString::fromUtf8(ReportDocument::NotesTitle)));
         s += escaped(doc.notes.join(u'\n'));
         s += u"</pre>\n</div>\n"_s;
     }
+    s += DayCurveReport::html(doc);
     return s + u"</body>\n</html>\n"_s;
 }
 

@@ -83,13 +83,13 @@ bool writeXlsx(const ReportDocument& doc, const QString& path, QString& error)
             }
         }
     }
-    row = DayCurveReport::writeXlsx(doc, book, row);
     if (doc.notesBand) {
         ++row;
         book.writeBoldText(row++, 0, QString::fromUtf8(ReportDocument::NotesTitle));
         for (const QString& note : doc.notes)
             book.writeText(row++, 0, note);
     }
+    row = DayCurveReport::writeXlsx(doc, book, row);
     if (!book.close()) {
         error = book.error();
         return false;

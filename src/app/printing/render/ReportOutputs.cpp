@@ -224,7 +224,6 @@ QByteArray ReportOutputs::rtf(const ReportDocument& doc)
             out += "\\par\n";
         }
     }
-    out += dayCurvePages(doc);
     if (doc.notesBand) {
         out += "\\pard\\plain\\f1\\fs20\\b ";
         appendText(out, QString::fromUtf8(ReportDocument::NotesTitle));
@@ -235,6 +234,7 @@ QByteArray ReportOutputs::rtf(const ReportDocument& doc)
             out += "\\par\n";
         }
     }
+    out += dayCurvePages(doc);
     out += "}\n";
     return out;
 }
