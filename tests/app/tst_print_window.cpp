@@ -115,6 +115,46 @@ private slots:
         QVERIFY(m_f->dialogs.fileRequests.isEmpty());
     }
 
+    // "Dygnskurva" prints the day curve as the day curve window shows it:
+    // its nutrient and, from the diabetes windows, its glucose choice.
+    void dayCurveFollowsTheCurveWindow()
+    {
+        MealRow& porridge = m_f->p().registration().edit(0, 0, 1);
+        porridge.nutrients[Nutrient::EnergyKcal] = 100;
+        porridge.timeText.set(u"07:00"_s);
+        porridge.timeSlot = 28;
+        m_f->p().registrationFile().glucose[0][0] = {u"9:00"_s, u"5.5"_s};
+        m_f->p().recalculateAll();
+        m_window->menuAction(u"Utskrift"_s)->trigger();
+        PrintSelectionWindow* w = printWindow();
+        std::optional<ReportDocument> shown;
+        w->showPreview = [&shown](const ReportDocument& d) { shown = d; };
+        auto* curve = w->findChild<QCheckBox*>(u"CheckBoxDygnskurva"_s);
+        QVERIFY(curve && curve->isEnabled() && !curve->isChecked());
+        QCOMPARE(curve->text(), u"Dygnskurva"_s);
+        QTest::mouseClick(w->writeButton(), Qt::LeftButton);
+        QVERIFY(shown && shown->dayCurves.empty());
+
+        click(u"CheckBoxDygnskurva"_s);
+        shown.reset();
+        QTest::mouseClick(w->writeButton(), Qt::LeftButton);
+        QVERIFY(shown);
+        QCOMPARE(shown->dayCurves.size(), std::size_t(1));
+        QCOMPARE(shown->dayCurves[0].data.food.size(), std::size_t(1)); // the porridge at 07:00
+        QVERIFY(shown->dayCurves[0].data.glucose.empty());
+
+        // "Visa blodsocker" ticked in the curve window: the reading is printed too.
+        auto* showGlucose = m_window->findChild<QCheckBox*>(u"CheckBoxVisaBlodsocker"_s);
+        QVERIFY(showGlucose);
+        showGlucose->setChecked(true);
+        shown.reset();
+        QTest::mouseClick(w->writeButton(), Qt::LeftButton);
+        QVERIFY(shown);
+        QCOMPARE(shown->dayCurves.size(), std::size_t(1));
+        QCOMPARE(shown->dayCurves[0].data.glucose.size(), std::size_t(1));
+        QCOMPARE(shown->dayCurves[0].data.glucose[0].mark, u"5.5 mmol"_s);
+    }
+
     void writeToFile_data()
     {
         QTest::addColumn<QString>("type");

@@ -2,7 +2,9 @@
 
 #include "ReportOutputs.h"
 #include "XlsxCells.h"
+#include "diabetes/DoseText.h"
 #include "printing/BarLine.h"
+#include "printing/DayCurvePrint.h"
 #include "printing/ReportDocument.h"
 #include "printing/ReportWriter.h"
 #include "text/TextFile.h"
@@ -120,7 +122,142 @@ class TestReportFiles : public QObject
         return ReportDocument::build(f.p(), o);
     }
 
+    // Breakfast of day 1 with times: porridge (300 kcal) at 07:00, milk
+    // (206 kcal) at 12:00, a glucose reading of 5.5 at 8:00, and 60 g
+    // carbohydrate with the factor 10 for hour 7 when `doses`. The day is
+    // printed with its curve.
+    ReportDocument curveReport(PrintFixture& f, bool doses)
+    {
+        f.breakfast();
+        f.p().settings().ownerText = u"Mottagningen"_s;
+        MealRow& porridge = f.p().registration().edit(0, 0, 1);
+        porridge.nutrients[Nutrient::EnergyKcal] = 100;
+        porridge.nutrients[Nutrient::Carbohydrate] = 20;
+        porridge.timeText.set(u"07:00"_s);
+        porridge.timeSlot = 28;
+        MealRow& milk = f.p().registration().edit(0, 0, 2);
+        milk.nutrients[Nutrient::EnergyKcal] = 100;
+        milk.timeText.set(u"12:00"_s);
+        milk.timeSlot = 48;
+        f.p().registrationFile().glucose[0][0] = {u"8:00"_s, u"5.5"_s};
+        f.p().registrationFile().carbFactor[8] = u"10"_s;
+        f.p().recalculateAll();
+        PrintOptions o;
+        o.title = u"Kontroll"_s;
+        o.scope = PrintScope::Day;
+        o.level = PrintLevel::DaySums;
+        o.notes = true;
+        f.p().registrationFile().infoLines = QStringList{u"Ny kontroll om en månad."_s};
+        ReportDocument doc = ReportDocument::build(f.p(), o);
+        DayCurvePlot::Options view;
+        view.showGlucose = true;
+        view.suggestInsulin = doses;
+        doc.dayCurves = DayCurvePrint::curves(f.p(), o, view);
+        return doc;
+    }
+
 private slots:
+    // The curve follows the report on a page of its own, in the preview's
+    // painter and so in the PDF: its title, marks, axis and legend, and the
+    // note under the doses.
+    void pdfWithDayCurve()
+    {
+        PrintFixture f;
+        const ReportDocument doc = curveReport(f, true);
+        QCOMPARE(doc.dayCurves.size(), std::size_t(1));
+        const QString path = m_dir.filePath(u"curve.pdf"_s);
+        QString error;
+        QVERIFY2(ReportOutputs::writePdf(doc, path, error), qPrintable(error));
+        QCOMPARE(pdfPages(path), 2);
+        const QString text = pdfText(path);
+        const qsizetype page2 = text.indexOf(u'\f');
+        QVERIFY(page2 > 0);
+        const QString curvePage = text.mid(page2);
+        QVERIFY2(curvePage.contains(u"Dygnskurva"_s), qPrintable(curvePage));
+        QVERIFY(curvePage.contains(u"Dag 1: Fördelning av Kalorier kc"_s));
+        QVERIFY(curvePage.contains(u"Sida 2 av 2"_s));
+        QVERIFY(curvePage.contains(u"300 kc = 59%"_s));
+        QVERIFY(curvePage.contains(u"206 kc = 41%"_s));
+        QVERIFY(curvePage.contains(u"5.5 mmol"_s));
+        QVERIFY(curvePage.contains(u"6.0 IE"_s));
+        QVERIFY(curvePage.contains(u"Klockan"_s));
+        QVERIFY(curvePage.contains(u"Blodsocker"_s));
+        QVERIFY(curvePage.contains(u"ersätter inte ordination"_s));
+        QVERIFY(!text.left(page2).contains(u"Fördelning av"_s));
+        // The notes close the report's lines; the curve follows them.
+        QVERIFY(text.left(page2).contains(u"Ny kontroll om en månad."_s));
+    }
+
+    // The other report files carry the curve as a picture (Word), inline SVG
+    // (HTML) or its values as a table (text, Excel); no dose without the
+    // choice, and then no note.
+    void otherFilesWithDayCurve()
+    {
+        PrintFixture f;
+        const ReportDocument doc = curveReport(f, false);
+        QCOMPARE(doc.dayCurves.size(), std::size_t(1));
+        QString error;
+
+        int pictures = 0;
+        const QString rtf = rtfText(ReportOutputs::rtf(doc), &pictures);
+        QVERIFY2(rtf.contains(u"Dygnskurva\tKontroll / Mottagningen"_s), qPrintable(rtf));
+        QVERIFY(rtf.contains(u"Dag 1: Fördelning av Kalorier kc"_s));
+        QCOMPARE(pictures, 3 + 1); // the day's three bars and the curve
+        QVERIFY(!rtf.contains(DoseText::calculationNote()));
+
+        const QString html = ReportFiles::html(doc);
+        QXmlStreamReader x(html);
+        int curves = 0;
+        QStringList svgTexts;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == u"svg")
+                curves += x.attributes().value(u"class"_s) == u"daycurve" ? 1 : 0;
+            else if (x.isStartElement() && x.name() == u"text")
+                svgTexts << x.readElementText();
+        }
+        QVERIFY2(!x.hasError(), qPrintable(x.errorString()));
+        QCOMPARE(curves, 1);
+        QVERIFY(svgTexts.contains(u"Dag 1: Fördelning av Kalorier kc"_s));
+        QVERIFY(svgTexts.contains(u"300 kc = 59%"_s));
+        QVERIFY(svgTexts.contains(u"5.5 mmol"_s));
+
+        const QString txt = m_dir.filePath(u"curve.txt"_s);
+        QVERIFY(ReportFiles::writeText(doc, txt, error));
+        const auto lines = TextFile::readLines(txt);
+        QVERIFY(lines);
+        const qsizetype at = lines->indexOf(u"Dygnskurva"_s);
+        QVERIFY(at > 0);
+        const qsizetype note = lines->indexOf(u"Ny kontroll om en månad."_s);
+        QVERIFY(note > 0 && note < at);
+        QCOMPARE(
+            lines->mid(at, 8),
+            (QStringList{u"Dygnskurva"_s, u"=========="_s, u"Dag 1: Fördelning av Kalorier kc"_s, QString(),
+                         u"Serie       Klockan   Värde"_s, u"Mat         07:00     300 kc = 59%"_s,
+                         u"Mat         12:00     206 kc = 41%"_s, u"Blodsocker  08:00     5.5 mmol"_s}));
+
+        const QString xlsx = m_dir.filePath(u"curve.xlsx"_s);
+        QVERIFY2(ReportFiles::writeXlsx(doc, xlsx, error), qPrintable(error));
+        const auto cells = XlsxCells::read(xlsx);
+        QVERIFY(cells);
+        int food = 0;
+        for (auto it = cells->cbegin(); it != cells->cend(); ++it) {
+            if (it.value() == QVariant(u"Mat"_s) && it.key().startsWith(u'A')) {
+                const int n = it.key().mid(1).toInt();
+                food = food == 0 ? n : std::min(food, n);
+            }
+        }
+        QVERIFY(food > 0);
+        QCOMPARE(cells->value(u"A%1"_s.arg(food - 1)).toString(), u"Serie"_s);
+        QCOMPARE(cells->value(u"B%1"_s.arg(food)).toString(), u"07:00"_s);
+        QCOMPARE(cells->value(u"C%1"_s.arg(food)).toDouble(), 7.0);
+        QCOMPARE(cells->value(u"D%1"_s.arg(food)).toDouble(), 300.0);
+        QCOMPARE(cells->value(u"E%1"_s.arg(food)).toDouble(), 300.0 * 100 / 506);
+        QCOMPARE(cells->value(u"F%1"_s.arg(food)).toString(), u"300 kc = 59%"_s);
+        QCOMPARE(cells->value(u"A%1"_s.arg(food + 2)).toString(), u"Blodsocker"_s);
+        QCOMPARE(cells->value(u"D%1"_s.arg(food + 2)).toDouble(), 5.5);
+    }
+
     void pdf()
     {
         PrintFixture f;

@@ -134,6 +134,22 @@ private slots:
         QCOMPARE(MealDoses::mealName(1, u"Morgenmad"_s), u"Morgenmad"_s);
     }
 
+    // The grid's first column follows the registration: while each day is
+    // one meal the first row is that meal, "Hela dagen", not breakfast.
+    void mealNamesInWholeDayMode()
+    {
+        Session s;
+        DiabetesTools tools(*s.program);
+        QCOMPARE(tools.mealName(1), s.program->settings().longBreakfastName);
+        s.program->setSplitIntoMeals(false);
+        QCOMPARE(tools.mealName(1), u"Hela dagen"_s);
+        QCOMPARE(tools.mealName(2), u"Lunch"_s);
+        QCOMPARE(tools.mealName(10), u"Hela dagen"_s);
+        s.program->setSplitIntoMeals(true);
+        QCOMPARE(tools.mealName(1), s.program->settings().longBreakfastName);
+        QCOMPARE(MealDoses::mealName(1, u"Morgenmad"_s, true), u"Hela dagen"_s);
+    }
+
     void rule500_data()
     {
         QTest::addColumn<QString>("numerator");

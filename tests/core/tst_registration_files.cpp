@@ -264,6 +264,34 @@ private slots:
         QVERIFY(s.dialogs.messages.first().contains(u"54 rader fick inte plats"_s));
     }
 
+    // A day holds twenty glucose and twenty insulin rows: a file with 22
+    // glucose readings on day 3 keeps the first twenty and says how many were
+    // left out; rows for a day beyond the 21st and empty rows past the end
+    // are handled the same way (only rows with content are counted).
+    void glucoseAndInsulinRowsBeyondTheGrid()
+    {
+        Session s;
+        QStringList tail;
+        for (int i = 0; i < 22; ++i)
+            tail << u"*glukos/3/%1:00/%2/"_s.arg(i).arg(5.0 + i / 10.0, 0, 'f', 1);
+        for (int i = 0; i < 20; ++i)
+            tail << u"*insulin/0/%1:30/%2/"_s.arg(i).arg(i + 1);
+        tail << u"*insulin/0///"_s << u"*insulin/25/08:00/4/"_s;
+        s.folder.write(u"glukos22.diet"_s, dietFile({u"1_1"_s, u"10.0/0@"_s}, tail));
+        QVERIFY(s.files->open(s.path(u"glukos22.diet"_s)));
+        const auto& day3 = s.program->registrationFile().glucose[3];
+        QCOMPARE(day3[0].time, u"0:00"_s);
+        QCOMPARE(day3[19].time, u"19:00"_s);
+        QCOMPARE(day3[19].value, u"6.9"_s);
+        QCOMPARE(s.program->registrationFile().insulin[0][19].value, u"20"_s);
+        QCOMPARE(s.dialogs.messages,
+                 QStringList{u"Alla rader i filen kunde inte läsas in och har utelämnats:\n"
+                             "2 rader med blodsockervärden fick inte plats (högst 20 rader per dag i "
+                             "tabellen Blodsocker).\n"
+                             "1 rad med insulindos fick inte plats (högst 20 rader per dag i tabellen "
+                             "Insulin)."_s});
+    }
+
     void malformedCurrentLayout_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -5,6 +5,8 @@
 #include "diabetes/DayCurveWindow.h"
 #include "diabetes/DayRowsWindow.h"
 #include "diabetes/DiabetesTools.h"
+#include "printing/PrintCommands.h"
+#include "printing/PrintSelectionWindow.h"
 #include "program/MainWindow.h"
 #include "program/Program.h"
 
@@ -46,6 +48,9 @@ DiabetesWindows::DiabetesWindows(MainWindow& form) : QObject(&form)
     connect(m_dayCurve, &DayCurveWindow::factorWindowWanted, this,
             [this](bool shown) { showOrHide(m_carbFactors, shown); });
     connect(m_dayCurve, &DayCurveWindow::insulinWindowWanted, this, [this] { showOrHide(m_insulin, true); });
+    // The report prints the day curve as this window shows it.
+    if (auto* print = form.findChild<PrintCommands*>(u"PrintCommands"_s))
+        print->printWindow()->dayCurveView = [tools = m_tools] { return tools->curveOptions(); };
     if (QPushButton* b = form.toolButton(u"Button8"_s))
         connect(b, &QPushButton::clicked, this, &DiabetesWindows::showDayCurve);
     if (QPushButton* b = form.toolButton(u"ButtonInsulin"_s))

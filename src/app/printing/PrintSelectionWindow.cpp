@@ -78,6 +78,10 @@ PrintSelectionWindow::PrintSelectionWindow(Program& program, QWidget* parent)
     m_pies = checkBox(this, layout, u"CheckBoxCirkeldiagram"_s, u"Cirkeldiagram"_s, false);
     m_notes = checkBox(this, layout, u"CheckBoxPersonInfo"_s, u"Info om denna beräkning"_s, false);
     m_compact = checkBox(this, layout, u"CheckBoxKomprimerad"_s, u"Komprimerad utskrift"_s, false);
+    // The day curve of each printed day, on pages of their own after the report.
+    m_dayCurve = checkBox(this, layout, u"CheckBoxDygnskurva"_s, DayCurvePrint::caption(), false);
+    m_dayCurve->setToolTip(u"Näringen under dygnet, med blodsocker och insulin som i fönstret, för varje "
+                           "dag som skrivs ut och har klockslag eller värden att visa"_s);
     m_write = new QPushButton(u"Skriv"_s, this);
     m_write->setObjectName(u"ButtonSkriv"_s);
     layout->addWidget(m_write);
@@ -109,6 +113,9 @@ void PrintSelectionWindow::takeInputs()
     m_selection.fileType = m_fileType->checkedId();
     m_selection.notes = m_notes->isChecked();
     m_selection.compact = m_compact->isChecked();
+    m_selection.dayCurve = m_dayCurve->isChecked();
+    if (dayCurveView)
+        m_selection.dayCurveView = dayCurveView();
 }
 
 void PrintSelectionWindow::print()

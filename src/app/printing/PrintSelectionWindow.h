@@ -29,6 +29,10 @@ public:
     // Shows the report in the print preview, from where it can be printed.
     // Tests replace it.
     std::function<void(const ReportDocument&)> showPreview;
+    // How the day curve window shows the curve now, for the "Dygnskurva"
+    // pages; set by the diabetes windows (without it the curve is printed
+    // as the window first shows it).
+    std::function<DayCurvePlot::Options()> dayCurveView;
 
 private:
     void takeInputs();
@@ -48,5 +52,6 @@ private:
     QCheckBox* m_pies;
     QCheckBox* m_notes;
     QCheckBox* m_compact;
+    QCheckBox* m_dayCurve;
     QPushButton* m_write;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 class NutrientList;
+class Registration;
 struct MealTotals;
 
 // "Näringen under dygnet": for the current day, the share of the day's total
@@ -40,13 +41,15 @@ struct Bar {
     double x = 0; // hours
     double height = 0;
     QString mark;
-    int slot = 0; // the time slot of the food
+    int slot = 0;     // the time slot of the food
+    double value = 0; // the food's amount in the nutrient's unit, or the dose in units
 };
 
 struct Point {
     double x = 0;
     double y = 0; // five times the mmol/l value, to share the percent axis
     QString mark;
+    double value = 0; // mmol/l
 };
 
 struct Data {
@@ -64,5 +67,19 @@ struct Data {
 void compute(const MealTotals& totals, const NutrientList& nutrients, int day, const QString& dayName,
              const Options& options, const CarbFactors::ByQuarter& factors,
              const RegistrationFileState::DayCurve& glucose, Data& out);
+
+// The curve of any day `day`, as the window would show it with that day
+// current: the current day's from the last recalculation's time-slot sums,
+// another day's from its rows summed by time slot the same way (the
+// recalculation keeps the slot sums of the current day only).
+void computeForDay(const Registration& registration, const MealTotals& totals, const NutrientList& nutrients,
+                   int day, const QString& dayName, const Options& options,
+                   const CarbFactors::ByQuarter& factors, const RegistrationFileState::DayCurve& glucose,
+                   Data& out);
+
+// True when the curve shows more than the share of food eaten at no
+// particular time: a food bar at a time of day, an insulin bar or a glucose
+// reading.
+bool hasSomethingToDraw(const Data& data);
 
 } // namespace DayCurvePlot

@@ -29,7 +29,8 @@ QString DiabetesTools::keptText(const QString& typed)
 
 QString DiabetesTools::mealName(int row) const
 {
-    return MealDoses::mealName(row, m_program.settings().longBreakfastName);
+    return MealDoses::mealName(row, m_program.settings().longBreakfastName,
+                               m_program.registration().wholeDay);
 }
 
 void DiabetesTools::computeMealDoses()

@@ -32,13 +32,15 @@ void fill(Row& row, double carbohydrate, const QString& ratioText, int index)
 
 } // namespace
 
-QString mealName(int row, const QString& breakfastName)
+QString mealName(int row, const QString& breakfastName, bool wholeDay)
 {
     static const std::array<const char16_t*, Rows> names = {
         u"Frukost",     u"Lunch",       u"Middag",      u"Mellanmål 1", u"Mellanmål 2",
         u"Mellanmål 3", u"Mellanmål 4", u"Mellanmål 5", u"Mellanmål 6", u"Hela dagen"};
     if (row < 1 || row > Rows)
         return QString();
+    if (row == 1 && wholeDay)
+        return QString::fromUtf16(names[DayRow]);
     if (row == 1 && !breakfastName.isEmpty())
         return breakfastName;
     return QString::fromUtf16(names[std::size_t(row - 1)]);

@@ -33,8 +33,9 @@ struct Table {
     bool anyDose = false;
 };
 
-// The names in the grid's first column, rows 1-10.
-QString mealName(int row, const QString& breakfastName);
+// The names in the grid's first column, rows 1-10. While each day is
+// recorded as one meal, that meal (row 1) is "Hela dagen" as everywhere else.
+QString mealName(int row, const QString& breakfastName, bool wholeDay = false);
 
 // The dose of `carbohydrate` grams with the ratio typed as `ratioText`;
 // 0 when the ratio is not a number above 0.1 (never a division by it).

@@ -128,7 +128,7 @@ bool decodeRow(QString code, const QString& amount, DietFoodSource& source, Meal
 
 // "*glukos/3/08:00/5.5/": the row of that day given by the counter.
 bool readCurveLine(const QString& line, std::array<RegistrationFileState::DayCurve, Registration::Days>& days,
-                   int& lastDay, int& counter)
+                   int& lastDay, int& counter, int& dropped)
 {
     const QStringList f = line.split(u'/');
     int day = 0;
@@ -139,11 +139,14 @@ bool readCurveLine(const QString& line, std::array<RegistrationFileState::DayCur
         lastDay = day;
     }
     // Rows for a day the registration does not have, or beyond the day's
-    // twenty rows, have no place and are left out.
+    // twenty rows, have no place and are left out; those that held a time
+    // or a value are counted, so the user is told.
     if (day >= 0 && day < Registration::Days && counter >= 1 && counter <= RegistrationFileState::CurveRows) {
         DayCurveRow& r = days[std::size_t(day)][std::size_t(counter - 1)];
         r.time = f.value(2).left(RegistrationFileState::CellLength);
         r.value = f.value(3).left(RegistrationFileState::CellLength);
+    } else if (!f.value(2).trimmed().isEmpty() || !f.value(3).trimmed().isEmpty()) {
+        ++dropped;
     }
     if (counter <= RegistrationFileState::CurveRows)
         ++counter;
@@ -200,12 +203,12 @@ ReadResult readCurrent(const QStringList& lines, Registration& reg, Registration
         ++r;
         if (line.startsWith(u'*')) {
             if (line.contains(u"*glukos"_s)) {
-                if (!readCurveLine(line, state.glucose, glucoseDay, glucoseRow))
+                if (!readCurveLine(line, state.glucose, glucoseDay, glucoseRow, result.droppedGlucoseRows))
                     return result;
                 continue;
             }
             if (line.contains(u"*insulin"_s)) {
-                if (!readCurveLine(line, state.insulin, insulinDay, insulinRow))
+                if (!readCurveLine(line, state.insulin, insulinDay, insulinRow, result.droppedInsulinRows))
                     return result;
                 continue;
             }

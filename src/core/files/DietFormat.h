@@ -39,6 +39,10 @@ struct ReadResult {
     // (one entry per row), or because a text row was longer than a row holds.
     QStringList missingCodes;
     int overlongTextRows = 0;
+    // Glucose and insulin rows left out: beyond a day's twenty rows, or for
+    // a day the registration does not have.
+    int droppedGlucoseRows = 0;
+    int droppedInsulinRows = 0;
 };
 
 // Reads a registration file's lines into an emptied registration and the

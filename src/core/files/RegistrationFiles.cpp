@@ -344,6 +344,19 @@ void RegistrationFiles::reportLeftOutRows(const DietFormat::ReadResult& r)
     if (r.overlongTextRows > 0)
         reasons << u"%1 textrader var längre än %2 tecken."_s.arg(r.overlongTextRows)
                        .arg(MealEditor::MaxTextRowLength);
+    // "1 rad med blodsockervärde", "2 rader med blodsockervärden".
+    const auto curveRows = [](int n, const QString& one, const QString& many, const QString& table) {
+        return u"%1 %2 fick inte plats (högst %3 rader per dag i tabellen %4)."_s.arg(n)
+            .arg(n == 1 ? one : many)
+            .arg(RegistrationFileState::CurveRows)
+            .arg(table);
+    };
+    if (r.droppedGlucoseRows > 0)
+        reasons << curveRows(r.droppedGlucoseRows, u"rad med blodsockervärde"_s,
+                             u"rader med blodsockervärden"_s, u"Blodsocker"_s);
+    if (r.droppedInsulinRows > 0)
+        reasons << curveRows(r.droppedInsulinRows, u"rad med insulindos"_s, u"rader med insulindoser"_s,
+                             u"Insulin"_s);
     if (!reasons.isEmpty())
         m_program.dialogs().message(u"Alla rader i filen kunde inte läsas in och har utelämnats:\n"_s +
                                     reasons.join(u'\n'));

@@ -58,7 +58,10 @@ QString PrintSelection::proposedPath(const Program& program, ReportFormat format
 PrintSelection::Result PrintSelection::print(Program& program, ReportWriter& writer) const
 {
     Result result;
-    result.document = ReportDocument::build(program, options(program));
+    const PrintOptions o = options(program);
+    result.document = ReportDocument::build(program, o);
+    if (dayCurve)
+        result.document.dayCurves = DayCurvePrint::curves(program, o, dayCurveView);
     if (!m_toFile) {
         result.outcome = Outcome::Preview;
         return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diabetes/DayCurvePlot.h"
 #include "printing/PrintOptions.h"
 #include "printing/ReportDocument.h"
 
@@ -22,6 +23,10 @@ public:
     int fileType = 0;        // "Acrobat Reader (PDF)", "Word (RTF)", "Excel", "Internet (HTML)"
     bool notes = false;      // "Info om denna beräkning"
     bool compact = false;    // "Komprimerad utskrift"
+    bool dayCurve = false;   // "Dygnskurva": the day curve of each day printed
+    // How the day curve window shows the curve (scale, doses, glucose); the
+    // nutrient is the program's chosen one.
+    DayCurvePlot::Options dayCurveView;
 
     bool toFile() const { return m_toFile; }
     bool pies() const { return m_pies; }

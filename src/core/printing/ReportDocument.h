@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/DayCurvePrint.h"
 #include "printing/PrintLines.h"
 #include "printing/PrintOptions.h"
 
@@ -59,6 +60,8 @@ struct ReportDocument {
     std::array<float, 3> ideal = {15.0f, 30.0f, 55.0f};
     bool notesBand = false;
     QStringList notes;
+    // The day curves printed after the lines, each on a page of its own.
+    std::vector<ReportDayCurve> dayCurves;
 
     // Builds the lines the options ask for from the program's last
     // recalculation, with the heading, the ideal pie and the notes.

@@ -66,6 +66,8 @@ bool writeText(const ReportDocument& doc, const QString& path, QString& error)
         out << QString() << QString::fromUtf8(ReportDocument::NotesTitle);
         out << doc.notes;
     }
+    // The curves follow the notes, as on the printed pages.
+    DayCurveReport::appendText(doc, out);
     if (!TextFile::writeLines(path, out)) {
         error = u"Filen %1 kunde inte skrivas."_s.arg(path);
         return false;
@@ -202,6 +204,7 @@ QString html(const ReportDocument& doc)
         s += escaped(doc.notes.join(u'\n'));
         s += u"</pre>\n</div>\n"_s;
     }
+    s += DayCurveReport::html(doc);
     return s + u"</body>\n</html>\n"_s;
 }
 

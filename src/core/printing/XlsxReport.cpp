@@ -89,6 +89,7 @@ bool writeXlsx(const ReportDocument& doc, const QString& path, QString& error)
         for (const QString& note : doc.notes)
             book.writeText(row++, 0, note);
     }
+    row = DayCurveReport::writeXlsx(doc, book, row);
     if (!book.close()) {
         error = book.error();
         return false;

@@ -1,6 +1,8 @@
 #include "ReportOutputs.h"
 
+#include "DayCurvePainter.h"
 #include "ReportPainter.h"
+#include "diabetes/DoseText.h"
 #include "printing/BarLine.h"
 #include "text/TextFile.h"
 
@@ -129,6 +131,44 @@ QByteArray piePicture(const ReportPie& pie)
     return picture(image, ReportPainter::PieWidth, ReportPainter::PieHeight);
 }
 
+// A day curve as a picture, at twice the size it has on a report page.
+QByteArray dayCurvePicture(const DayCurvePlot::Data& data)
+{
+    QImage image(int(DayCurvePainter::Width * 2), int(DayCurvePainter::Height * 2), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.scale(2, 2);
+    QFont font(u"DejaVu Sans"_s);
+    font.setPixelSize(11);
+    DayCurvePainter::paint(p, QRectF(0, 0, DayCurvePainter::Width, DayCurvePainter::Height), data, font);
+    p.end();
+    return picture(image, DayCurvePainter::Width, DayCurvePainter::Height);
+}
+
+// Each day curve on a page of its own: the caption, the picture, and the
+// note under a curve that shows doses.
+QByteArray dayCurvePages(const ReportDocument& doc)
+{
+    QByteArray out;
+    for (const ReportDayCurve& c : doc.dayCurves) {
+        out += "\\page\\pard\\plain\\f1\\fs28\\b\\tqr\\tx10466 ";
+        appendText(out, DayCurvePrint::caption());
+        out += "\\b0\\fs18\\tab ";
+        appendText(out, doc.heading);
+        out += "\\par\n\\pard\\plain\\f1\\fs20\\b ";
+        appendText(out, c.data.title);
+        out += "\\b0\\par\n\\pard\\plain\\f1\\fs18 ";
+        out += dayCurvePicture(c.data);
+        out += "\\par\n";
+        if (c.doseNote()) {
+            out += "\\pard\\plain\\f1\\fs18 ";
+            appendText(out, DoseText::calculationNote());
+            out += "\\par\n";
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 QByteArray ReportOutputs::rtf(const ReportDocument& doc)
@@ -194,6 +234,7 @@ QByteArray ReportOutputs::rtf(const ReportDocument& doc)
             out += "\\par\n";
         }
     }
+    out += dayCurvePages(doc);
     out += "}\n";
     return out;
 }

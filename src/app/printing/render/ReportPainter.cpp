@@ -1,5 +1,7 @@
 #include "ReportPainter.h"
 
+#include "DayCurvePainter.h"
+#include "diabetes/DoseText.h"
 #include "printing/BarLine.h"
 
 #include <QFontMetricsF>
@@ -71,12 +73,9 @@ bool ReportPainter::print(QPagedPaintDevice& device)
     return painter.end();
 }
 
-void ReportPainter::paintPage(QPainter& painter, int index)
+void ReportPainter::paintHeader(QPainter& painter, const QString& title, int index)
 {
-    const ReportPage& page = m_pages[std::size_t(index)];
-    const QString title = m_groups.empty() ? QString() : m_groups[std::size_t(page.group)].title;
     const double right = Margin + BarLine::LineWidth;
-
     // The header: group title, page heading right-aligned, the page number.
     painter.setPen(Qt::black);
     painter.setFont(m_titleFont);
@@ -87,6 +86,36 @@ void ReportPainter::paintPage(QPainter& painter, int index)
     painter.drawText(QRectF(Margin, Margin + 22, BarLine::LineWidth, 16), Qt::AlignRight | Qt::AlignVCenter,
                      u"Sida %1 av %2"_s.arg(index + 1).arg(pageCount()));
     painter.drawLine(QPointF(Margin, Margin + HeaderHeight - 6), QPointF(right, Margin + HeaderHeight - 6));
+}
+
+void ReportPainter::paintDayCurvePage(QPainter& painter, const ReportDayCurve& curve)
+{
+    painter.save();
+    painter.translate(Margin, Margin + HeaderHeight);
+    DayCurvePainter::paint(painter, QRectF(0, 0, DayCurvePainter::Width, DayCurvePainter::Height), curve.data,
+                           m_smallFont);
+    if (curve.doseNote()) {
+        painter.setFont(m_smallFont);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(0, DayCurvePainter::Height + 8, BarLine::LineWidth, 18),
+                         Qt::AlignLeft | Qt::AlignVCenter, DoseText::calculationNote());
+    }
+    painter.restore();
+}
+
+void ReportPainter::paintPage(QPainter& painter, int index)
+{
+    if (index >= int(m_pages.size())) {
+        const std::size_t c = std::size_t(index) - m_pages.size();
+        if (c >= m_document.dayCurves.size())
+            return;
+        paintHeader(painter, DayCurvePrint::caption(), index);
+        paintDayCurvePage(painter, m_document.dayCurves[c]);
+        return;
+    }
+    const ReportPage& page = m_pages[std::size_t(index)];
+    const QString title = m_groups.empty() ? QString() : m_groups[std::size_t(page.group)].title;
+    paintHeader(painter, title, index);
 
     painter.save();
     painter.translate(Margin, Margin + HeaderHeight);

@@ -34,7 +34,8 @@ public:
 
     // Lays the pages out for a page `height` report pixels high.
     void layout(double pageHeight);
-    int pageCount() const { return int(m_pages.size()); }
+    // The pages of the lines, then one page per day curve.
+    int pageCount() const { return int(m_pages.size() + m_document.dayCurves.size()); }
     const std::vector<ReportPage>& pages() const { return m_pages; }
     // Draws page `index` with the painter already scaled to report pixels.
     void paintPage(QPainter& painter, int index);
@@ -48,6 +49,9 @@ public:
     static void paintPie(QPainter& painter, const QRectF& box, const ReportPie& pie, const QFont& font);
 
 private:
+    void paintHeader(QPainter& painter, const QString& title, int index);
+    void paintDayCurvePage(QPainter& painter, const ReportDayCurve& curve);
+
     const ReportDocument& m_document;
     std::vector<ReportGroup> m_groups;
     std::vector<ReportPage> m_pages;
