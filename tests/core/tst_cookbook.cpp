@@ -38,9 +38,11 @@ bool fillFoods(TableStore& s)
     FixtureFood bread{u"1_234"_s, u"Bröd"_s, 40.0, u"skiva"_s, {{EnergyKj, 1000}, {Protein, 8}}};
     FixtureFood milk{u"1_5"_s, u"Mjölk"_s, 200.0, u"glas"_s, {{EnergyKj, 270}}};
     FixtureFood oldBread{u"1_234"_s, u"Bröd 2005"_s, 40.0, u"skiva"_s, {}};
+    FixtureFood oldOnly{u"2_2"_s, u"Gammal gröt"_s, 250.0, u"port"_s, {}};
     FixtureFood tablet{u"fab1"_s, u"Tablett"_s, 1.0, u"st"_s, {}};
     return insertFood(s, u"livtab100"_s, bread) && insertFood(s, u"livtab100"_s, milk) &&
-           insertFood(s, u"livtab2005"_s, oldBread) && insertFood(s, u"fabrikant"_s, tablet) &&
+           insertFood(s, u"livtab2005"_s, oldBread) && insertFood(s, u"livtab2005"_s, oldOnly) &&
+           insertFood(s, u"fabrikant"_s, tablet) &&
            RecipeTable::insert(s, u"recept"_s,
                                recipe(u"Smörgås"_s, u"1_234!80/40@skiva;Pålägg:!0/0@;0!0/0@port;"_s, 2,
                                       u"Bröd"_s, u"Frukost"_s)) &&
@@ -459,9 +461,10 @@ private slots:
         QTest::newRow("amount as stored") << u"1_5!150;0!0/0@port;"_s << QStringList{u"150g    Mjölk"_s};
         QTest::newRow("unit form right-aligned")
             << u"1_5!150/150@port;0!0/0@port;"_s << QStringList{u"    150g    Mjölk"_s};
-        QTest::newRow("in both national tables twice")
-            << u"1_234!40/40@skiva;0!0/0@port;"_s
-            << QStringList{u"     40g    Bröd"_s, u"     40g    Bröd 2005"_s};
+        QTest::newRow("in both national tables once, from the current one")
+            << u"1_234!40/40@skiva;0!0/0@port;"_s << QStringList{u"     40g    Bröd"_s};
+        QTest::newRow("only in the older table")
+            << u"2_2!5;0!0/0@port;"_s << QStringList{u"5g    Gammal gröt"_s};
         QTest::newRow("text rows, manufacturers and unknown codes give none")
             << u"Deg:!0/0@;fab1!1;9_999!5;1_5!2;0!0/0@port;"_s << QStringList{u"2g    Mjölk"_s};
         QTest::newRow("reading stops at the terminator") << u"0!0/0@port;1_5!9;"_s << QStringList{};

@@ -32,10 +32,11 @@ QStringList ingredientLines(const TableStore& store, const QString& kodgram)
             continue;
         const QString amount =
             e.hasUnit() ? NumberFormat::fixedWidth(ParseLenientNumber(e.grams), 7, 0) : e.grams;
-        for (const QString& table : tables) {
-            if (const std::optional<FoundFood> found = FoodLookup::find(store, {table}, e.code))
-                lines.append(amount + u"g    "_s + found->record.name);
-        }
+        // The older national table holds nearly every code of the current
+        // one under the same name: the ingredient is listed once, from the
+        // first table that holds it, as loading takes it.
+        if (const std::optional<FoundFood> found = FoodLookup::find(store, tables, e.code))
+            lines.append(amount + u"g    "_s + found->record.name);
     }
     return lines;
 }

@@ -17,7 +17,7 @@ namespace RecipeBrowsing
 QString codeOfTitle(const FoodCatalogue& catalogue, bool own, const QString& title);
 
 // The ingredient lines of a stored ingredient list, in order: amount + "g    "
-// + name for every one of `livtab100`, `dabas`, `egna` and `livtab2005` that
+// + name from the first of `livtab100`, `dabas`, `egna` and `livtab2005` that
 // holds the code. The amount is the grams right-aligned in 7 places when the
 // entry has a unit part, otherwise the amount as stored. Text rows and
 // manufacturers' articles give no line.
