@@ -7,6 +7,7 @@
 #include "recipes/RecipeEditing.h"
 #include "recipes/RecipeList.h"
 #include "recipes/RecipeTable.h"
+#include "recipes/RecipeWindow.h"
 #include "registration/MealGridText.h"
 
 #include <QAction>
@@ -212,6 +213,16 @@ private slots:
         QVERIFY(choice->isVisible());
         QTest::mouseClick(in<QRadioButton>(w, u"RadioGroup1Item3"_s), Qt::LeftButton);
         QVERIFY(!choice->isVisible());
+        // PDF: the fields go to the recipe window, whose print runs with the target.
+        in<QLineEdit>(w, u"EditExtra1"_s)->setText(u"Servera kall."_s);
+        click(w, u"ButtonSkriv"_s);
+        in<QRadioButton>(w, u"RadioGroup1Item1"_s)->click();
+        QVERIFY(!choice->isVisible());
+        auto* recipeWindow = m_window->findChild<RecipeWindow*>(u"FormRecept"_s);
+        QCOMPARE(recipeWindow->titleEdit()->text(), u"Smoothie"_s);
+        QCOMPARE(recipeWindow->extra1Edit()->text(), u"Servera kall."_s);
+        QCOMPARE(recipeWindow->property("printTarget").toString(), u"PDF"_s);
+        QCOMPARE(recipeWindow->property("gramsPerPortion").toString(), u"175"_s);
 
         // Deleted after the confirmation: gone from the register and the list.
         m_dialogs.clear();

@@ -1,5 +1,7 @@
 #include "recipes/CookbookWindow.h"
 
+#include "catalogue/FoodListMenu.h"
+#include "catalogue/FoodSearchPanel.h"
 #include "program/MainWindow.h"
 #include "program/Program.h"
 #include "recipes/RecipeBrowserWindow.h"
@@ -221,6 +223,24 @@ CookbookWindow::CookbookWindow(MainWindow& mainWindow, RecipeWindow& recipeWindo
             m_list->setCurrentRow(0);
             m_list->setFocus();
         }
+    });
+    // The list's pop-up menu is the main food list's: its items act on the
+    // entry under the mouse and open the same windows.
+    auto* popup = new FoodListMenu(m_program.foodSearch(), this);
+    popup->setObjectName(u"PopupMenuLivs"_s);
+    if (FoodSearchPanel* panel = m_main.searchPanel()) {
+        connect(popup, &FoodListMenu::nutrientViewRequested, panel, &FoodSearchPanel::nutrientViewRequested);
+        connect(popup, &FoodListMenu::tableEditRequested, panel, &FoodSearchPanel::tableEditRequested);
+        connect(popup, &FoodListMenu::standardWeightsRequested, panel,
+                &FoodSearchPanel::standardWeightsRequested);
+    }
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, [this, popup](const QPoint& pos) {
+        const int row = m_list->indexAt(pos).row();
+        // Only while the main list still holds the same entry there.
+        const FoodList& main = m_program.foodSearch().list();
+        if (row >= 0 && main.at(row) == m_cookbook.list().at(row))
+            popup->openAt(row, m_list->viewport()->mapToGlobal(pos));
     });
     connect(ok, &QPushButton::clicked, this, &CookbookWindow::addSelectedItem);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CookbookWindow::addSelectedItem);
@@ -446,6 +466,7 @@ void CookbookWindow::save()
     if (m_cookbook.save()) {
         m_list->clear();
         m_recipes->setOrder(RecipeListModel::Order::Title);
+        m_largeTable->model()->setOrder(RecipeListModel::Order::Title);
     }
     m_recipeWindow.showForm();
 }
