@@ -186,9 +186,8 @@ private slots:
         QCOMPARE(weight->text(), u"Gram tot/per port: 450 / 225"_s);
 
         // Changed and saved over the stored one.
+        // Saved at once after typing: the typed amount is committed first.
         typeCell(2, MealGridText::Grams, u"100"_s);
-        QTRY_COMPARE(m_program->registration().current(2).grams, 100.0f);
-        QVERIFY(m_program->recipeState().recipeChanged);
         m_dialogs.clear();
         m_dialogs.answers = {A::Yes};
         click(w, u"ButtonSpara"_s);
@@ -197,6 +196,7 @@ private slots:
         rec = RecipeTable::find(m_program->tables(), u"recept"_s, u"Smoothie"_s);
         QVERIFY(rec);
         QCOMPARE(rec->kodgram, u"5_53!250/125@st;1_23!100/200@port;0!0/0@port;"_s);
+        QVERIFY(!m_program->recipeState().recipeChanged);
 
         // Nutrients per portion and back to the method.
         click(w, u"ButtonNaring"_s);

@@ -257,12 +257,12 @@ CookbookWindow::CookbookWindow(MainWindow& mainWindow, RecipeWindow& recipeWindo
     connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (m_updating)
             return;
-        const int row = item->row() + 1;
-        const int column = item->column();
-        const QString text = item->text();
+        m_pendingCell = PendingCell{item->row() + 1, item->column(), item->text()};
         // The commit rewrites the grid: it runs once the editor is gone.
-        QTimer::singleShot(0, this, [this, row, column, text] {
-            m_cookbook.commitCell(row, column, text);
+        QTimer::singleShot(0, this, [this] {
+            if (!m_pendingCell)
+                return;
+            commitPendingCell();
             m_search->setFocus();
             m_search->selectAll();
         });
@@ -277,9 +277,18 @@ CookbookWindow::CookbookWindow(MainWindow& mainWindow, RecipeWindow& recipeWindo
         m_units->hide();
         m_cookbook.chooseUnit(m_unitRow, line);
     });
-    connect(plus, &QPushButton::clicked, this, [this] { m_cookbook.plus(); });
-    connect(minus, &QPushButton::clicked, this, [this] { m_cookbook.minus(); });
-    connect(deleteRow, &QPushButton::clicked, this, [this] { m_cookbook.deleteRow(); });
+    connect(plus, &QPushButton::clicked, this, [this] {
+        commitPendingCell();
+        m_cookbook.plus();
+    });
+    connect(minus, &QPushButton::clicked, this, [this] {
+        commitPendingCell();
+        m_cookbook.minus();
+    });
+    connect(deleteRow, &QPushButton::clicked, this, [this] {
+        commitPendingCell();
+        m_cookbook.deleteRow();
+    });
     connect(emptyRow, &QPushButton::clicked, this, &CookbookWindow::emptyRow);
 
     // The fields are the cookbook's as soon as they are typed.
@@ -330,6 +339,15 @@ CookbookWindow::CookbookWindow(MainWindow& mainWindow, RecipeWindow& recipeWindo
     });
 }
 
+void CookbookWindow::commitPendingCell()
+{
+    if (!m_pendingCell)
+        return;
+    const PendingCell cell = *m_pendingCell;
+    m_pendingCell.reset();
+    m_cookbook.commitCell(cell.row, cell.column, cell.text);
+}
+
 void CookbookWindow::setMainWindowUsable(bool usable)
 {
     // The main window's own controls and menus; the cookbook and the other
@@ -365,6 +383,7 @@ void CookbookWindow::openCookbook()
 
 void CookbookWindow::closeEvent(QCloseEvent* event)
 {
+    commitPendingCell();
     if (!m_cookbook.close()) {
         event->ignore();
         return;
@@ -455,6 +474,7 @@ void CookbookWindow::mirror()
 
 void CookbookWindow::addSelectedItem()
 {
+    commitPendingCell();
     if (m_cookbook.addItem(m_list->currentRow())) {
         showForm();
         mirror();
@@ -463,6 +483,7 @@ void CookbookWindow::addSelectedItem()
 
 void CookbookWindow::save()
 {
+    commitPendingCell();
     if (m_cookbook.save()) {
         m_list->clear();
         m_recipes->setOrder(RecipeListModel::Order::Title);
@@ -473,6 +494,7 @@ void CookbookWindow::save()
 
 void CookbookWindow::newRecipe()
 {
+    commitPendingCell();
     if (m_cookbook.newRecipe()) {
         showForm();
         mirror();
@@ -481,6 +503,7 @@ void CookbookWindow::newRecipe()
 
 void CookbookWindow::deleteRecipe()
 {
+    commitPendingCell();
     m_cookbook.deleteRecipe();
     m_recipeWindow.showForm();
     m_recipeWindow.hide();
@@ -498,6 +521,7 @@ void CookbookWindow::loadTitle(const QString& title, const QString& question)
 {
     if (title.isEmpty() || !m_cookbook.isOpen())
         return;
+    commitPendingCell();
     m_cookbook.loadRecipe(title, question);
     showForm();
     mirror();
@@ -505,6 +529,7 @@ void CookbookWindow::loadTitle(const QString& title, const QString& question)
 
 void CookbookWindow::showNutrients()
 {
+    commitPendingCell();
     m_printChoice->hide();
     m_cookbook.showNutrients();
     showPanel();
@@ -518,6 +543,7 @@ void CookbookWindow::showMethod()
 
 void CookbookWindow::startPrint()
 {
+    commitPendingCell();
     m_cookbook.startPrint();
     showPanel();
     m_extraLabel->setText(u"Extra info"_s);
@@ -561,6 +587,7 @@ void CookbookWindow::allowMainWindow()
 
 void CookbookWindow::emptyRow()
 {
+    commitPendingCell();
     m_cookbook.emptyRow();
     m_search->setFocus();
 }

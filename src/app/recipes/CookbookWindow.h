@@ -3,6 +3,7 @@
 #include "recipes/Cookbook.h"
 
 #include <QWidget>
+#include <optional>
 
 class MainWindow;
 class Program;
@@ -64,6 +65,9 @@ private:
     void choosePrint(int item);
     void showUnitList(int row, const QPoint& viewportPos);
     void loadTitle(const QString& title, const QString& question);
+    // A typed cell is committed once its editor has closed; every command
+    // commits it first, so that nothing typed is lost or applied late.
+    void commitPendingCell();
 
     MainWindow& m_main;
     Program& m_program;
@@ -91,4 +95,10 @@ private:
     QGroupBox* m_printChoice;
     QTimer* m_timer;
     bool m_updating = false;
+    struct PendingCell {
+        int row;
+        int column;
+        QString text;
+    };
+    std::optional<PendingCell> m_pendingCell;
 };
