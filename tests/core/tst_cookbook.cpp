@@ -194,6 +194,22 @@ private slots:
         }
     }
 
+    void typedFieldsCountAsChanges()
+    {
+        QVERIFY(cookbook().open());
+        QVERIFY(cookbook().loadRecipe(u"Smörgås"_s));
+        QVERIFY(!cookbook().recipeChanged());
+        CookbookForm typed = cookbook().form;
+        cookbook().editForm(typed); // the same texts: no change
+        QVERIFY(!cookbook().recipeChanged());
+        typed.method = u"Bre smör på."_s;
+        cookbook().editForm(typed);
+        QVERIFY(cookbook().recipeChanged());
+        m_dialogs->answers = {A::Cancel};
+        QVERIFY(!cookbook().close());
+        QCOMPARE(cookbook().form.method, u"Bre smör på."_s);
+    }
+
     void loadKeepsAmountsAndTextRows()
     {
         QVERIFY(cookbook().open());

@@ -10,6 +10,7 @@
 #include "recipes/RecipeTable.h"
 #include "recipes/RecipeWindow.h"
 #include "registration/MealGridText.h"
+#include "registration/MealPanel.h"
 
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -81,6 +82,9 @@ CookbookWindow::CookbookWindow(MainWindow& mainWindow, RecipeWindow& recipeWindo
     // The recipe under work: a copy of the meal grid and its row buttons.
     m_grid = new QTableWidget(GridRows, MealGridText::ColumnCount, this);
     m_grid->setObjectName(u"StringGridMaltid"_s);
+    // The main meal grid's hint: the same commands work here.
+    if (QTableWidget* mainGrid = m_main.mealPanel()->grid())
+        m_grid->setToolTip(mainGrid->toolTip());
     for (int c = 0; c < MealGridText::ColumnCount; ++c)
         m_grid->setHorizontalHeaderItem(c, new QTableWidgetItem(MealGridText::header(c)));
     for (int r = 0; r < GridRows; ++r) {
@@ -295,13 +299,8 @@ CookbookWindow::CookbookWindow(MainWindow& mainWindow, RecipeWindow& recipeWindo
     const auto take = [this] {
         if (m_updating)
             return;
-        CookbookForm& f = m_cookbook.form;
-        f.title = m_title->text();
-        f.group1 = m_group1->text();
-        f.group2 = m_group2->text();
-        f.portions = m_portions->text();
-        f.extra1 = m_extra1->text();
-        f.method = m_method->toPlainText();
+        m_cookbook.editForm({m_title->text(), m_group1->text(), m_group2->text(), m_portions->text(),
+                             m_extra1->text(), m_method->toPlainText()});
     };
     for (QLineEdit* e : {m_title, m_group1, m_group2, m_portions, m_extra1})
         connect(e, &QLineEdit::textChanged, this, take);

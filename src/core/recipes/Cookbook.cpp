@@ -217,6 +217,15 @@ bool Cookbook::addItem(int listRow, int row, bool insert)
 
 // --- editing the rows -------------------------------------------------------------
 
+void Cookbook::editForm(const CookbookForm& typed)
+{
+    if (typed == form)
+        return;
+    form = typed;
+    if (isOpen())
+        markChanged();
+}
+
 void Cookbook::selectCell(int row, int column)
 {
     Registration& reg = m_program.registration();

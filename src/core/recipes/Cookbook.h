@@ -87,6 +87,11 @@ public:
     // under work (with the save question).
     bool addItem(int listRow, int row = 0, bool insert = false);
 
+    // The fields as the user typed them. A change to them is a change to the
+    // recipe as much as a change to its rows: closing or replacing the
+    // recipe asks before it is lost.
+    void editForm(const CookbookForm& typed);
+
     // The grid's current cell (rows 1-199) is the meal's current cell.
     void selectCell(int row, int column);
     // A typed cell committed with Enter: amount, count or time.
