@@ -241,6 +241,28 @@ private slots:
         QVERIFY(mainWindowUsable());
     }
 
+    void enterInSearchBox()
+    {
+        m_window->menuAction(u"Kokbok"_s)->trigger();
+        CookbookWindow* w = cookbook();
+        QTRY_VERIFY(w->isVisible());
+        auto* search = in<QLineEdit>(w, u"Edit1"_s);
+        auto* list = in<QListWidget>(w, u"ListBoxLivs"_s);
+        // Enter right after the word: searched at once, the first item chosen.
+        search->selectAll();
+        QTest::keyClicks(search, u"banan"_s);
+        QTest::keyClick(search, Qt::Key_Return);
+        QVERIFY(list->count() > 0);
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(list->item(0)->text(), m_program->foodSearch().list().at(0).text);
+        // A text with ":" becomes a text row of the recipe.
+        search->selectAll();
+        QTest::keyClicks(search, u"Garnering:"_s);
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(cell(1, MealGridText::Name), u"Garnering:"_s);
+        QVERIFY(m_program->recipeState().recipeChanged);
+    }
+
     void closingWithChangesAsks()
     {
         m_window->menuAction(u"Kokbok"_s)->trigger();

@@ -220,9 +220,15 @@ CookbookWindow::CookbookWindow(MainWindow& mainWindow, RecipeWindow& recipeWindo
         showList();
     });
     connect(m_search, &QLineEdit::returnPressed, this, [this] {
+        // A word typed just before Enter is searched for at once.
+        const bool pending = m_timer->isActive();
         m_timer->stop();
-        if (m_cookbook.enterInSearch(m_search->text()))
+        if (m_cookbook.enterInSearch(m_search->text())) {
             mirror();
+        } else if (pending) {
+            m_cookbook.search(m_search->text());
+            showList();
+        }
         if (m_list->count() > 0) {
             m_list->setCurrentRow(0);
             m_list->setFocus();
