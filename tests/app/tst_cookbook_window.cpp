@@ -67,6 +67,7 @@ class TestCookbookWindow : public QObject
     }
     void doubleClickRow(QTableView* view, int row)
     {
+        view->scrollTo(view->model()->index(row, 0));
         const QRect r = view->visualRect(view->model()->index(row, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
@@ -152,10 +153,10 @@ private slots:
 
         // Loading another recipe while this one is unsaved asks first; Cancel keeps it.
         auto* recipes = in<QTableView>(w, u"DBISAMDBGridRecept"_s);
-        QCOMPARE(w->recipeList()->rowCount(), 1);
+        const int ownRecipes = w->recipeList()->rowCount();
         m_dialogs.clear();
         m_dialogs.answers = {A::Cancel};
-        doubleClickRow(recipes, 0);
+        doubleClickRow(recipes, w->recipeList()->rowOfTitle(u"Smoothie"_s));
         QCOMPARE(m_dialogs.questions, QStringList{u"Spara receptet "_s});
         QCOMPARE(cell(1, MealGridText::Grams), u"300"_s);
 
@@ -170,7 +171,7 @@ private slots:
         QCOMPARE(rec->kodgram, u"5_53!300/125@st;0!0/0@port;"_s);
         QCOMPARE(rec->portions, std::optional<int>(3));
         QCOMPARE(rec->description, u"Mosa."_s);
-        QCOMPARE(w->recipeList()->rowCount(), 2);
+        QCOMPARE(w->recipeList()->rowCount(), ownRecipes + 1);
         QVERIFY(!m_program->recipeState().recipeChanged);
 
         // Saved, so loading another asks nothing; its fields fill the cookbook.
@@ -230,7 +231,7 @@ private slots:
         click(w, u"ButtonTaBort"_s);
         QCOMPARE(m_dialogs.questions, QStringList{u"Säkert att du vill radera Smoothie"_s});
         QVERIFY(!RecipeTable::find(m_program->tables(), u"recept"_s, u"Smoothie"_s));
-        QCOMPARE(w->recipeList()->rowCount(), 1);
+        QCOMPARE(w->recipeList()->rowCount(), ownRecipes);
         QVERIFY(in<QLineEdit>(w, u"EditRubrik"_s)->text().isEmpty());
         QVERIFY(!m_program->registration().current(1).inUse());
 
@@ -309,7 +310,7 @@ private slots:
         QTRY_VERIFY(large->isVisible());
         m_dialogs.clear();
         m_dialogs.answers = {A::No};
-        doubleClickRow(large->grid(), 0);
+        doubleClickRow(large->grid(), large->model()->rowOfTitle(u"Smoothie"_s));
         QCOMPARE(m_dialogs.questions, QStringList{u"Save recipe before loading?"_s});
         QCOMPARE(in<QLineEdit>(w, u"EditRubrik"_s)->text(), u"Smoothie"_s);
         QCOMPARE(cell(1, MealGridText::Name), u"Banan"_s);
@@ -327,7 +328,11 @@ private slots:
         QTRY_VERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), u"Allmänna recept"_s);
         QCOMPARE(w->ingredientBox()->toPlainText(), u"Markera det recept du vill kolla."_s);
-        const QRect r = w->grid()->visualRect(w->model()->index(0, 1));
+        // The register may hold shipped recipes as well: the row is found by its title.
+        const int row = w->model()->rowOfTitle(u"Bananmjölk"_s);
+        QVERIFY(row >= 0);
+        w->grid()->scrollTo(w->model()->index(row, 1));
+        const QRect r = w->grid()->visualRect(w->model()->index(row, 1));
         QTest::mouseClick(w->grid()->viewport(), Qt::LeftButton, {}, r.center());
         QCOMPARE(w->methodBox()->toPlainText(), u"Mixa."_s);
         QCOMPARE(w->ingredientBox()->toPlainText(),
