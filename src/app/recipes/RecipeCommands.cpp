@@ -2,6 +2,9 @@
 
 #include "program/MainWindow.h"
 #include "program/Program.h"
+#include "program/WidgetNames.h"
+#include "recipes/CookbookWindow.h"
+#include "recipes/RecipeBrowserWindow.h"
 #include "recipes/RecipeEditing.h"
 #include "recipes/RecipeWindow.h"
 
@@ -11,31 +14,59 @@
 
 using namespace Qt::StringLiterals;
 
+namespace
+{
+
+// A menu item that is present (its window exists and tests reach it) but
+// never shown to the user.
+QAction* hiddenItem(QMenu* menu, const QString& caption, QAction* before = nullptr)
+{
+    auto* item = new QAction(caption, menu);
+    item->setObjectName(menuObjectName(caption));
+    item->setVisible(false);
+    menu->insertAction(before, item);
+    return item;
+}
+
+void showWindow(QWidget* w)
+{
+    w->show();
+    w->raise();
+}
+
+} // namespace
+
 RecipeCommands::RecipeCommands(MainWindow& form) : QObject(&form)
 {
     setObjectName(u"RecipeCommands"_s);
     Program& program = form.program();
     m_recipe = new RecipeWindow(program, &form);
     m_recipe->hide();
+    m_cookbook = new CookbookWindow(form, *m_recipe);
+    m_cookbook->hide();
+    m_ownTable = new RecipeBrowserWindow(program, RecipeBrowserWindow::Kind::Own, &form);
+    m_ownTable->hide();
+    m_generalTable = new RecipeBrowserWindow(program, RecipeBrowserWindow::Kind::General, &form);
+    m_generalTable->hide();
 
+    connect(form.menuAction(u"Kokbok"_s), &QAction::triggered, m_cookbook, &CookbookWindow::openCookbook);
     connect(form.menuAction(u"Dividera ner ett recept"_s), &QAction::triggered, this,
             [&program] { RecipeEditing::divideMeal(program); });
     connect(form.menuAction(u"Lägg upp recept i artikelregistret"_s), &QAction::triggered, this,
             [&program] { RecipeEditing::storeMealAsFood(program); });
 
-    // "Recept" opens the recipe window. Until the cookbook carries its
-    // buttons, this item is the way to store a meal as a recipe, so it is
-    // shown in the file menu beside the other recipe commands.
-    if (QAction* divide = form.menuAction(u"Dividera ner ett recept"_s)) {
-        if (auto* menu = form.menuBar()->findChild<QMenu*>(u"Arkiv1"_s)) {
-            auto* open = new QAction(u"Recept"_s, menu);
-            open->setObjectName(u"Recept1"_s);
-            menu->insertAction(divide, open);
-            connect(open, &QAction::triggered, this, [this] {
-                m_recipe->show();
-                m_recipe->raise();
-            });
-        }
+    // "Recept" shows the recipe window directly. The cookbook carries its
+    // fields and commands, so the item stays out of sight.
+    if (auto* menu = form.menuBar()->findChild<QMenu*>(u"Arkiv1"_s)) {
+        QAction* open = hiddenItem(menu, u"Recept"_s, form.menuAction(u"Dividera ner ett recept"_s));
+        connect(open, &QAction::triggered, this, [this] { showWindow(m_recipe); });
+    }
+    // The own and general recipe tables of the menu "Register", out of sight as well.
+    if (auto* menu = form.menuBar()->findChild<QMenu*>(u"Register1"_s)) {
+        connect(hiddenItem(menu, u"Recept egna"_s), &QAction::triggered, this,
+                [this] { showWindow(m_ownTable); });
+        connect(hiddenItem(menu, u"Recept allmänna"_s), &QAction::triggered, this,
+                [this] { showWindow(m_generalTable); });
     }
     // A recipe loaded while the window is open shows at once.
     connect(&program, &Program::mealGridRefresh, m_recipe, [this] {

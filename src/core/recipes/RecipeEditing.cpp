@@ -58,6 +58,10 @@ QString titleProblem(const QString& title)
     // The food list carries the code of an item between braces after its name.
     if (title.contains(u'{') || title.contains(u'}'))
         return u"Rubriken får inte innehålla { eller }."_s;
+    // A recipe loaded with markers writes its title into a text row, whose
+    // code is stored as an ingredient: ";" and "!" would split that entry.
+    if (title.contains(u';') || title.contains(u'!'))
+        return u"Rubriken får inte innehålla ; eller !."_s;
     return {};
 }
 
