@@ -320,8 +320,11 @@ private slots:
     {
         QAction* item = m_window->findChild<QAction*>(u"Receptallmnna1"_s);
         QVERIFY(item);
-        QVERIFY(!item->isVisible());
-        QVERIFY(!m_window->findChild<QAction*>(u"Recept1"_s)->isVisible());
+        // The registers and the recipe window are reachable from the menus:
+        // storing a general recipe has no other way in.
+        QVERIFY(item->isVisible());
+        QVERIFY(m_window->findChild<QAction*>(u"Receptegna1"_s)->isVisible());
+        QVERIFY(m_window->findChild<QAction*>(u"Recept1"_s)->isVisible());
         item->trigger();
         auto* w = m_window->findChild<RecipeBrowserWindow*>(u"FormReceptTab2"_s);
         QVERIFY(w);

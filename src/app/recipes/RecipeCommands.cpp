@@ -17,13 +17,10 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// A menu item that is present (its window exists and tests reach it) but
-// never shown to the user.
-QAction* hiddenItem(QMenu* menu, const QString& caption, QAction* before = nullptr)
+QAction* menuItem(QMenu* menu, const QString& caption, QAction* before = nullptr)
 {
     auto* item = new QAction(caption, menu);
     item->setObjectName(menuObjectName(caption));
-    item->setVisible(false);
     menu->insertAction(before, item);
     return item;
 }
@@ -55,17 +52,19 @@ RecipeCommands::RecipeCommands(MainWindow& form) : QObject(&form)
     connect(form.menuAction(u"Lägg upp recept i artikelregistret"_s), &QAction::triggered, this,
             [&program] { RecipeEditing::storeMealAsFood(program); });
 
-    // "Recept" shows the recipe window directly. The cookbook carries its
-    // fields and commands, so the item stays out of sight.
+    // "Recept" shows the recipe window directly. The cookbook carries most of
+    // its commands, but storing a general recipe and "Radera arbetsgång" are
+    // only on the recipe window, so the item is shown.
     if (auto* menu = form.menuBar()->findChild<QMenu*>(u"Arkiv1"_s)) {
-        QAction* open = hiddenItem(menu, u"Recept"_s, form.menuAction(u"Dividera ner ett recept"_s));
+        QAction* open = menuItem(menu, u"Recept"_s, form.menuAction(u"Dividera ner ett recept"_s));
         connect(open, &QAction::triggered, this, [this] { showWindow(m_recipe); });
     }
-    // The own and general recipe tables of the menu "Register", out of sight as well.
+    // The own and general recipe tables of the menu "Register": the one way to
+    // look through a register and copy a recipe from it into the meal.
     if (auto* menu = form.menuBar()->findChild<QMenu*>(u"Register1"_s)) {
-        connect(hiddenItem(menu, u"Recept egna"_s), &QAction::triggered, this,
+        connect(menuItem(menu, u"Recept egna"_s), &QAction::triggered, this,
                 [this] { showWindow(m_ownTable); });
-        connect(hiddenItem(menu, u"Recept allmänna"_s), &QAction::triggered, this,
+        connect(menuItem(menu, u"Recept allmänna"_s), &QAction::triggered, this,
                 [this] { showWindow(m_generalTable); });
     }
     // A recipe loaded while the window is open shows at once.
