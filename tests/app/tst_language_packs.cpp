@@ -9,6 +9,7 @@
 // point for a new window's lines in the packs.
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "catalogue/FoodSearch.h"
 #include "lang/MealNames.h"
 #include "lang/TextPack.h"
 #include "mail/MailWindow.h"
@@ -123,20 +124,25 @@ private slots:
         QTest::addColumn<QString>("firstMeal");
         QTest::addColumn<QString>("fourthMealTitle");
         QTest::addColumn<QString>("saveQuestion");
+        QTest::addColumn<QString>("groupCaption");
 
         QTest::newRow("Swedish") << u"Svenska"_s << u"Ny beräkning"_s << u"Livsmedel"_s << u"Kvinna"_s
                                  << u"Aktuell måltid"_s << true << true << u"Frukost"_s << u"Mellanmål 1"_s
-                                 << u"Vill du spara denna beräkning innan en ny startas?"_s;
+                                 << u"Vill du spara denna beräkning innan en ny startas?"_s
+                                 << u" Livsmedelsgrupper"_s;
         QTest::newRow("English") << u"English"_s << u"New registration"_s << u"Food"_s << u"Woman"_s
                                  << u"Current meal"_s << false << false << u"Breakfast"_s << u"Snack 1"_s
-                                 << u"Save this registration before starting a new one?"_s;
+                                 << u"Save this registration before starting a new one?"_s
+                                 << u" Foodgroups"_s;
         QTest::newRow("Danish") << u"Dansk"_s << u"Ny beregning"_s << u"Fødevare"_s << u"Kvinde"_s
                                 << u"Aktuelt måltid"_s << false << false << u"Morgenmad"_s
                                 << u"Mellemmåltid 1"_s
-                                << u"Vil du gemme denne beregning inden en ny startes?"_s;
+                                << u"Vil du gemme denne beregning inden en ny startes?"_s
+                                << u" Fødevaregrupper"_s;
         QTest::newRow("Norwegian") << u"Norsk"_s << u"Ny beregning"_s << u"Livsmedel"_s << u"Kvinna"_s
                                    << u"Aktuell måltid"_s << true << true << u"Frukost"_s << u"Mellanmål 1"_s
-                                   << u"Vill du spara denna beräkning innan en ny startas?"_s;
+                                   << u"Vill du spara denna beräkning innan en ny startas?"_s
+                                   << u" Livsmedelsgrupper"_s;
     }
     void eachLanguageRetextsTheWindows()
     {
@@ -172,6 +178,7 @@ private slots:
         QVERIFY(!p.program->newCalculation());
         QCOMPARE(p.dialogs.questions.size(), 1);
         QTEST(p.dialogs.questions.first(), "saveQuestion");
+        QTEST(p.program->foodSearch().groupItems().value(0), "groupCaption");
     }
 
     // A window created after the switch gets the language when it is shown:

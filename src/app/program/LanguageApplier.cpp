@@ -1,7 +1,9 @@
 #include "program/LanguageApplier.h"
 
+#include "catalogue/FoodSearch.h"
 #include "lang/LanguageState.h"
 #include "lang/LanguageSwitch.h"
+#include "lang/LanguageText.h"
 #include "program/Dialogs.h"
 #include "program/MainWindow.h"
 #include "program/Program.h"
@@ -133,6 +135,10 @@ void applyLanguage(MainWindow& window, const QString& name)
         program.dialogs().message(plan.error);
         return;
     }
+    // The food-group selector's first item.
+    const QString groupCaption = languageText(program.language(), u" Livsmedelsgrupper"_s);
+    if (program.foodSearch().groupItems().value(0) != groupCaption)
+        program.foodSearch().setGroupCaption(groupCaption);
     // The settings window's meal distribution names its rows after the meal buttons.
     SettingsWindow* settings = window.settingsWindow();
     MealPanel* meals = window.mealPanel();

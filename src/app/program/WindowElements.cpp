@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
+#include <QtCharts/QChartView>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +88,8 @@ QString read(QObject* element, const QString& property)
         return l->text();
     if (auto* g = qobject_cast<QGroupBox*>(element))
         return g->title();
+    if (auto* chart = qobject_cast<QChartView*>(element))
+        return chart->chart() ? chart->chart()->title() : QString();
     if (widget && widget->isWindow())
         return widget->windowTitle();
     return {};
@@ -168,6 +171,8 @@ bool set(QObject* element, const QString& property, const QString& value)
         l->setText(value);
     else if (auto* g = qobject_cast<QGroupBox*>(element))
         g->setTitle(value);
+    else if (auto* chart = qobject_cast<QChartView*>(element); chart && chart->chart())
+        chart->chart()->setTitle(value);
     else if (widget && widget->isWindow())
         widget->setWindowTitle(value);
     else

@@ -8,10 +8,10 @@ class QWidget;
 
 // The texts a user reads on the program's windows, found the way the
 // language packs address them: the window's object name, the element's
-// object name and the property ("text" for a caption, a menu title or the
-// window title; "tooltip"; "column<N>" for a grid's column title). The
-// language switch puts texts through `set`; the pack tests read them back
-// through `collect`.
+// object name and the property ("text" for a caption, a menu title, a
+// chart's title or the window title; "tooltip"; "column<N>" for a grid's
+// column title). The language switch puts texts through `set`; the pack
+// tests read them back through `collect`.
 namespace WindowElements
 {
 
