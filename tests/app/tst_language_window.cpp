@@ -76,7 +76,7 @@ private slots:
         QVERIFY(window.findChild<QCheckBox*>(u"CheckBoxDabas"_s)->isHidden());
 
         // English after Danish: the English file texts everything it has; the
-        // hidden items stay hidden; the Danish meal names stay (no fallback).
+        // hidden items stay hidden; the English pack names the meals too.
         window.menuAction(u"English"_s)->trigger();
         QCOMPARE(program.language().number, 2);
         QCOMPARE(actionText(window, u"Nyberkning1"_s), u"New registration"_s);
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(!actionVisible(window, u"Perkgkroppsvikt1"_s));
         QVERIFY(!actionVisible(window, u"Aktiviteter1"_s));
         QVERIFY(!actionVisible(window, u"Dabaslivsmedelsfretag1"_s));
-        QCOMPARE(program.language().mealNames[0], u"Morgenmad"_s);
+        QCOMPARE(program.language().mealNames[0], u"Breakfast"_s);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_s);
 
         // Swedish shows them again and puts the Swedish texts back.

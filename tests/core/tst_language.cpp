@@ -156,6 +156,25 @@ private slots:
         QTest::newRow("visible not 0/1")
             << QStringList{PackHeader, u"Form1;a;visible;yes"_s} << 0 << u"rad 2"_s;
         QTest::newRow("empty window") << QStringList{PackHeader, u";a;text;b"_s} << 0 << u"rad 2"_s;
+        QTest::newRow("notes and grid columns")
+            << QStringList{PackHeader, u"# a note; for translators"_s,
+                           u"Form1;StringGridMaltid;column4;Clock"_s, u"Form1;StringGridMaltid;column12;x"_s}
+            << 2 << QString();
+        QTest::newRow("a column needs its number")
+            << QStringList{PackHeader, u"Form1;StringGridMaltid;column;x"_s} << 0 << u"column"_s;
+        QTest::newRow("a column number is digits")
+            << QStringList{PackHeader, u"Form1;StringGridMaltid;column1a;x"_s} << 0 << u"column1a"_s;
+    }
+
+    // A line break in a text is written as the two characters "\n" and read back as one.
+    void packLineBreaks()
+    {
+        const QString text = u"first line\nsecond line"_s;
+        QCOMPARE(TextPack::escaped(text), u"first line\\nsecond line"_s);
+        const TextPack::Result r = TextPack::parse(
+            cp1252Lines({PackHeader, u"FormTab;LabelAndring;text;"_s + TextPack::escaped(text)}), u"x"_s);
+        QVERIFY2(r.complete(), qPrintable(r.error));
+        QCOMPARE(r.entries.value(0).text, text);
     }
 
     void packLines()
@@ -208,12 +227,13 @@ private slots:
                  u"Vil du gemme denne beregning inden en ny startes?"_s);
         QCOMPARE(s.firstMealButtonText, u"Morgenmad"_s);
 
-        // English sets eleven texts and no meal names: the Danish ones stay.
+        // English covers everything the Swedish pack does, the meal names too.
         s.set(u"engelska"_s);
         p = LanguageSwitch::prepare(folder.path(), u"engelska"_s, s);
         QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
         QCOMPARE(s.name, u"engelska"_s);
-        QCOMPARE(s.mealNames[0], u"Morgenmad"_s);
+        QCOMPARE(s.mealNames[0], u"Breakfast"_s);
+        QCOMPARE(s.mealTitles[0], u"Whole day"_s);
         QCOMPARE(s.text(u"Vill du spara denna beräkning innan en ny startas?"_s, u"?"_s),
                  u"Save this registration before starting a new one?"_s);
         QCOMPARE(s.text(u"Arbetsgång"_s, u"?"_s), u"How to do"_s);

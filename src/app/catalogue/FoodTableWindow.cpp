@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/FoodTableModel.h"
 #include "catalogue/OwnFoodCopy.h"
+#include "lang/LanguageText.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
 #include "tables/TableLayout.h"
@@ -162,8 +163,9 @@ void FoodTableWindow::ownFoodsReady()
 void FoodTableWindow::searchByName()
 {
     m_model->sortByName();
-    const std::optional<QString> word = m_program.dialogs().input(u"Söker alfabetiskt på livsmedelsnamn."_s,
-                                                                  u"Sökord+ENTER"_s, QString(), false);
+    const std::optional<QString> word = m_program.dialogs().input(
+        languageText(m_program.language(), u"Söker alfabetiskt på livsmedelsnamn."_s),
+        languageText(m_program.language(), u"Sökord+ENTER"_s), QString(), false);
     if (!word || m_model->rowCount() == 0)
         return;
     const QModelIndex at = m_model->index(m_model->nearestByName(*word), TableLayout::Livsmedel);

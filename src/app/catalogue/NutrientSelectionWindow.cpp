@@ -1,6 +1,7 @@
 #include "catalogue/NutrientSelectionWindow.h"
 
 #include "program/Program.h"
+#include "program/WidgetNames.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,6 +20,7 @@ NutrientSelectionWindow::NutrientSelectionWindow(Program& program, QWidget* pare
     setWindowTitle(u"Val av näringämnen"_s);
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(u"Markera de näringsämnen du vill räkna med"_s, this);
+    heading->setObjectName(u"LabelMarkeraDeNaringsamnen"_s);
     QFont f = heading->font();
     f.setBold(true);
     heading->setFont(f);
@@ -55,7 +57,8 @@ NutrientSelectionWindow::NutrientSelectionWindow(Program& program, QWidget* pare
     }
     m_aminoHeading->setVisible(NutrientSelectionForm::aminoHeadingVisible(names));
     layout->addLayout(grid);
-    layout->addWidget(new QLabel(u"Endast artiklar med * har\nuppgift om aminosyror"_s, this));
+    layout->addWidget(named(new QLabel(u"Endast artiklar med * har\nuppgift om aminosyror"_s, this),
+                            u"LabelEndastArtiklarMed"_s));
 
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton(u"OK"_s, this);

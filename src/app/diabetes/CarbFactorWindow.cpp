@@ -3,6 +3,7 @@
 #include "diabetes/DiabetesTools.h"
 #include "diabetes/DoseText.h"
 #include "diabetes/TypedCell.h"
+#include "program/WidgetNames.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -65,9 +66,9 @@ CarbFactorWindow::CarbFactorWindow(DiabetesTools& tools, QWidget* parent)
     m_result = new QLineEdit(m_tools.rule500Result(), this);
     m_result->setObjectName(u"Editkolhkvot"_s);
     m_result->setReadOnly(true);
-    form->addRow(u"Täljare:"_s, m_numerator);
-    form->addRow(u"Dygnsdos:"_s, m_dailyDose);
-    form->addRow(u"Kolhydratfaktor"_s, m_result);
+    form->addRow(named(new QLabel(u"Täljare:"_s, this), u"LabelTaljare"_s), m_numerator);
+    form->addRow(named(new QLabel(u"Dygnsdos:"_s, this), u"LabelDygnsdos"_s), m_dailyDose);
+    form->addRow(named(new QLabel(u"Kolhydratfaktor"_s, this), u"LabelKolhydratfaktor"_s), m_result);
     right->addLayout(form);
     right->addStretch(1);
     layout->addLayout(right);

@@ -31,6 +31,7 @@ KetogenicWindow::KetogenicWindow(Program& program, NormTools& tools, QWidget* pa
                    u"Mineraler och vitaminer i normen hämtas från standardnormerna och baseras på ålder och "
                    u"kön."_s,
                    this);
+    note->setObjectName(u"LabelDennaFunktionAr"_s);
     layout->addWidget(note);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
@@ -56,7 +57,9 @@ KetogenicWindow::KetogenicWindow(Program& program, NormTools& tools, QWidget* pa
 
     auto* side = new QVBoxLayout;
     m_woman = new QRadioButton(u"Kvinna"_s, this);
+    m_woman->setObjectName(u"RadioButtonKvinna"_s);
     m_man = new QRadioButton(u"Man"_s, this);
+    m_man->setObjectName(u"RadioButtonMan"_s);
     side->addWidget(m_woman);
     side->addWidget(m_man);
     auto* apply = new QPushButton(u"Verkställ"_s, this);

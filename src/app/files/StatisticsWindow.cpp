@@ -1,6 +1,7 @@
 #include "files/StatisticsWindow.h"
 
 #include "files/RegistrationFiles.h"
+#include "lang/LanguageText.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
 
@@ -87,9 +88,9 @@ StatisticsWindow::StatisticsWindow(Program& program, RegistrationFiles& files, Q
     connect(m_kinds, &QButtonGroup::idClicked, this, [this](int id) {
         chooseKind(id);
         if (id == StatisticsOptions::Sources)
-            m_program.dialogs().message(
-                u"I den röda rutan markerar du vilket näringsämne du vill räkna på. Klicka "
-                "sedan på Skapa Statistikfil"_s);
+            m_program.dialogs().message(languageText(
+                m_program.language(), u"Statistiktext2"_s,
+                u"I den röda rutan markerar du vilket näringsämne du vill räkna på. Klicka sedan på Skapa Statistikfil"_s));
     });
     layout->addWidget(group, 2, 0);
 
@@ -147,8 +148,9 @@ void StatisticsWindow::createFile()
     options.selected = m_program.selection().indexFlags();
     options.sourceItem = std::max(0, m_nutrientList->currentRow());
     StatisticsRun::askQuestions(m_program, options);
-    dialogs.message(
-        u"När programmet slutat jobba finns statistiken i filen statistik.skv i samma mapp som registreringarna"_s);
+    dialogs.message(languageText(
+        m_program.language(), u"Statistiktext1"_s,
+        u"När programmet slutat jobba finns statistiken i filen statistik.skv i samma mapp som registreringarna"_s));
     QStringList files;
     for (int i = 0; i < m_fileList->count(); ++i)
         files << m_fileList->item(i)->text();

@@ -1,5 +1,6 @@
 #include "mail/MailWindow.h"
 
+#include "lang/LanguageText.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
 
@@ -59,6 +60,9 @@ QString MailWindow::registrationFileFolder() const
 
 void MailWindow::showForRegistration()
 {
+    // The explanation in the current language (the packs' "Mailtext").
+    if (auto* text = findChild<QLabel*>(u"LabelMailText"_s))
+        text->setText(languageText(m_program.language(), u"Mailtext"_s, mailText()));
     const QString& file = m_program.registrationFile().fileName;
     m_file->setText(file.isEmpty() ? u"Beräkningen är inte sparad ännu."_s
                                    : u"Sparad som %1"_s.arg(QDir::toNativeSeparators(file)));

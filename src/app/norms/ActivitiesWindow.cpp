@@ -1,9 +1,11 @@
 #include "norms/ActivitiesWindow.h"
 
+#include "lang/LanguageText.h"
 #include "norms/ActivityTableWindow.h"
 #include "norms/NormTools.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
+#include "program/WidgetNames.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -61,14 +63,16 @@ ActivitiesWindow::ActivitiesWindow(Program& program, NormTools& tools, QWidget* 
     m_age->setObjectName(u"EditAge"_s);
     m_weight = new QLineEdit(this);
     m_weight->setObjectName(u"Editkg"_s);
-    form->addRow(u"Ålder"_s, m_age);
-    form->addRow(u"Vikt, kg"_s, m_weight);
+    form->addRow(named(new QLabel(u"Ålder"_s, this), u"LabelAlder"_s), m_age);
+    form->addRow(named(new QLabel(u"Vikt, kg"_s, this), u"LabelViktKg"_s), m_weight);
     person->addLayout(form);
     auto* sexBox = new QWidget(this);
     sexBox->setObjectName(u"RadioGroupSex"_s);
     auto* sexLayout = new QVBoxLayout(sexBox);
     m_woman = new QRadioButton(u"Kvinna"_s, sexBox);
+    m_woman->setObjectName(u"RadioButtonKvinna"_s);
     m_man = new QRadioButton(u"Man"_s, sexBox);
+    m_man->setObjectName(u"RadioButtonMan"_s);
     sexLayout->addWidget(m_woman);
     sexLayout->addWidget(m_man);
     person->addWidget(sexBox);
@@ -76,7 +80,9 @@ ActivitiesWindow::ActivitiesWindow(Program& program, NormTools& tools, QWidget* 
     unitBox->setObjectName(u"RadioGroupKcal"_s);
     auto* unitLayout = new QVBoxLayout(unitBox);
     m_kcal = new QRadioButton(u"kcal"_s, unitBox);
+    m_kcal->setObjectName(u"RadioButtonKcal"_s);
     m_kj = new QRadioButton(u"kJ"_s, unitBox);
+    m_kj->setObjectName(u"RadioButtonKJ"_s);
     unitLayout->addWidget(m_kcal);
     unitLayout->addWidget(m_kj);
     person->addWidget(unitBox);
@@ -91,10 +97,13 @@ ActivitiesWindow::ActivitiesWindow(Program& program, NormTools& tools, QWidget* 
     m_minutesLeft->setObjectName(u"EditMinKvar"_s);
     m_minutesLeft->setReadOnly(true);
     m_bmrLabel = new QLabel(u"Grundförbrukn. kcal"_s, this);
+    m_bmrLabel->setObjectName(u"LabelGrundforbruknKcal"_s);
     m_totalLabel = new QLabel(u"Aktivitet kcal"_s, this);
+    m_totalLabel->setObjectName(u"LabelAktivitetKcal"_s);
     totals->addRow(m_bmrLabel, m_bmr);
     totals->addRow(m_totalLabel, m_total);
-    totals->addRow(u"Minuter kvar av dygnet"_s, m_minutesLeft);
+    totals->addRow(named(new QLabel(u"Minuter kvar av dygnet"_s, this), u"LabelMinuterKvarAv"_s),
+                   m_minutesLeft);
     person->addLayout(totals);
     left->addLayout(person);
     m_problem = new QLabel(this);
@@ -134,7 +143,9 @@ ActivitiesWindow::ActivitiesWindow(Program& program, NormTools& tools, QWidget* 
 
     auto* files = new QHBoxLayout;
     auto* saveList = new QPushButton(u"Spara aktivitetslista"_s, this);
+    saveList->setObjectName(u"ButtonSparaAktivitetslista"_s);
     auto* loadList = new QPushButton(u"Hämta aktivitetslista"_s, this);
+    loadList->setObjectName(u"ButtonHamtaAktivitetslista"_s);
     auto* tableButton = new QPushButton(u"Aktivitetstabell"_s, this);
     tableButton->setObjectName(u"Aktivitetstabell1"_s);
     files->addWidget(saveList);
@@ -321,13 +332,15 @@ void ActivitiesWindow::showState()
     series->setLabelsFormat(u"@value"_s);
     m_chart->addSeries(series);
     auto* categories = new QBarCategoryAxis;
-    categories->append({u"Intag"_s, u"Förbrukn."_s});
+    categories->append(
+        {languageText(m_program.language(), u"Intag"_s), languageText(m_program.language(), u"Förbrukn."_s)});
     auto* values = new QValueAxis;
     values->setLabelFormat(u"%.0f"_s);
     m_chart->addAxis(categories, Qt::AlignLeft);
     m_chart->addAxis(values, Qt::AlignBottom);
     series->attachAxis(categories);
     series->attachAxis(values);
-    m_chart->setTitle(u"Dagens intag och förbruktning av energi, "_s + d.unitName);
+    m_chart->setTitle(languageText(m_program.language(), u"Dagens intag och förbruktning av energi, "_s) +
+                      d.unitName);
     m_filling = false;
 }

@@ -27,6 +27,7 @@ ActivityTableWindow::ActivityTableWindow(Program& program, NormTools& tools, QWi
     m_grid->setColumnWidth(2, 200);
     layout->addWidget(m_grid, 1);
     m_note = new QLabel(u"Gör ev ändringar och tillägg och klicka sedan på Spara."_s, this);
+    m_note->setObjectName(u"LabelGorEvAndringar"_s);
     m_note->hide();
     layout->addWidget(m_note);
     m_unlock = new QPushButton(u"Klicka här för att ändra i aktivitetstabellen"_s, this);

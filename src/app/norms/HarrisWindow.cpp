@@ -2,6 +2,7 @@
 
 #include "norms/NormTools.h"
 #include "program/Program.h"
+#include "program/WidgetNames.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -43,7 +44,9 @@ HarrisWindow::HarrisWindow(Program& program, NormTools& tools, QWidget* parent)
     sexBox->setObjectName(u"RadioGroup1"_s);
     auto* sexLayout = new QHBoxLayout(sexBox);
     m_woman = new QRadioButton(u"Kvinna"_s, sexBox);
+    m_woman->setObjectName(u"RadioButtonKvinna"_s);
     m_man = new QRadioButton(u"Man"_s, sexBox);
+    m_man->setObjectName(u"RadioButtonMan"_s);
     sexLayout->addWidget(m_woman);
     sexLayout->addWidget(m_man);
     left->addWidget(sexBox);
@@ -51,17 +54,19 @@ HarrisWindow::HarrisWindow(Program& program, NormTools& tools, QWidget* parent)
     unitBox->setObjectName(u"RadioGroup2"_s);
     auto* unitLayout = new QHBoxLayout(unitBox);
     m_kj = new QRadioButton(u"kJ"_s, unitBox);
+    m_kj->setObjectName(u"RadioButtonKJ"_s);
     m_kcal = new QRadioButton(u"kcal"_s, unitBox);
+    m_kcal->setObjectName(u"RadioButtonKcal"_s);
     unitLayout->addWidget(m_kj);
     unitLayout->addWidget(m_kcal);
     left->addWidget(unitBox);
 
-    left->addWidget(new QLabel(u"Energibehov/dag"_s, this));
+    left->addWidget(named(new QLabel(u"Energibehov/dag"_s, this), u"LabelEnergibehovDag"_s));
     m_result = new QLineEdit(this);
     m_result->setObjectName(u"Edit2"_s);
     m_result->setReadOnly(true);
     left->addWidget(m_result);
-    left->addWidget(new QLabel(u"BMI"_s, this));
+    left->addWidget(named(new QLabel(u"BMI"_s, this), u"LabelBMI"_s));
     m_bmi = new QLineEdit(this);
     m_bmi->setObjectName(u"EditBMI"_s);
     m_bmi->setReadOnly(true);
@@ -83,6 +88,7 @@ HarrisWindow::HarrisWindow(Program& program, NormTools& tools, QWidget* parent)
                             u"Aktivitetsfaktorer: \nSängbunden: 1.2\nLätt aktivitet: 1.3\n"
                             u"Medel aktivitet: 1.4 - 1.5\nTung aktivitet: 1.75"_s,
                             this);
+    help->setObjectName(u"LabelEnergibehovBMRAktivitetsfaktor"_s);
     auto* basis = new QLabel(HarrisBenedict::basisText(), this);
     basis->setObjectName(u"LabelBasis"_s);
     basis->setWordWrap(true);

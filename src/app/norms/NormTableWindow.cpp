@@ -15,7 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
-NormTableWindow::NormTableWindow(Program& program, QWidget* parent) : QWidget(parent, Qt::Window), m_program(program)
+NormTableWindow::NormTableWindow(Program& program, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_program(program)
 {
     setObjectName(u"FormNorm"_s);
     setWindowTitle(program.norm.caption);
@@ -26,12 +27,14 @@ NormTableWindow::NormTableWindow(Program& program, QWidget* parent) : QWidget(pa
         "minuter (PAL=1,8).\n"
         "Inaktiv innebär stillasittande arbete och begränsad fysisk aktivitet på fritiden (PAL=1,6),"_s,
         this);
+    note->setObjectName(u"LabelDubbelklicka"_s);
     note->setStyleSheet(u"color: blue;"_s);
     layout->addWidget(note);
     m_editNote =
         new QLabel(u"Ändringar sparas när man lämnar raden, så när du gjort ändringar eller tillägg ska\n"
                    "du klicka på en annan rad, t.ex. raden ovan den där du ändrat."_s,
                    this);
+    m_editNote->setObjectName(u"LabelAndringarSparasNar"_s);
     m_editNote->setStyleSheet(u"color: red;"_s);
     m_editNote->hide();
     layout->addWidget(m_editNote);

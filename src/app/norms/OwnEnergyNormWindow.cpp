@@ -3,6 +3,7 @@
 #include "norms/NormGridView.h"
 #include "norms/NormTools.h"
 #include "program/Program.h"
+#include "program/WidgetNames.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -45,10 +46,12 @@ OwnEnergyNormWindow::OwnEnergyNormWindow(Program& program, NormTools& tools, QWi
 
     auto* side = new QVBoxLayout;
     m_woman = new QRadioButton(u"Kvinna"_s, this);
+    m_woman->setObjectName(u"RadioButtonKvinna"_s);
     m_man = new QRadioButton(u"Man"_s, this);
+    m_man->setObjectName(u"RadioButtonMan"_s);
     side->addWidget(m_woman);
     side->addWidget(m_man);
-    side->addWidget(new QLabel(u"Summa energi%"_s, this));
+    side->addWidget(named(new QLabel(u"Summa energi%"_s, this), u"LabelSummaEnergi"_s));
     m_sum = new QLineEdit(this);
     m_sum->setObjectName(u"EditSumma"_s);
     m_sum->setReadOnly(true);

@@ -4,6 +4,7 @@
 #include "norms/NormGridView.h"
 #include "norms/NormTools.h"
 #include "program/Program.h"
+#include "program/WidgetNames.h"
 #include "tables/TableLayout.h"
 
 #include <QFormLayout>
@@ -33,14 +34,16 @@ PerKgNormWindow::PerKgNormWindow(Program& program, NormTools& tools, QWidget* pa
     m_weight->setObjectName(u"StringGridkg"_s);
     m_age = new QLineEdit(this);
     m_age->setObjectName(u"StringGridalder"_s);
-    form->addRow(u"Kroppsvikt, kg"_s, m_weight);
-    form->addRow(u"Ålder"_s, m_age);
+    form->addRow(named(new QLabel(u"Kroppsvikt, kg"_s, this), u"LabelKroppsviktKg"_s), m_weight);
+    form->addRow(named(new QLabel(u"Ålder"_s, this), u"LabelAlder"_s), m_age);
     inputs->addLayout(form);
     auto* sexBox = new QWidget(this);
     sexBox->setObjectName(u"RadioGroup1"_s);
     auto* sexLayout = new QVBoxLayout(sexBox);
     m_woman = new QRadioButton(u"Kvinna"_s, sexBox);
+    m_woman->setObjectName(u"RadioButtonKvinna"_s);
     m_man = new QRadioButton(u"Man"_s, sexBox);
+    m_man->setObjectName(u"RadioButtonMan"_s);
     sexLayout->addWidget(m_woman);
     sexLayout->addWidget(m_man);
     inputs->addWidget(sexBox);
@@ -66,17 +69,21 @@ PerKgNormWindow::PerKgNormWindow(Program& program, NormTools& tools, QWidget* pa
                    u"nedre rutan) du vill använda samt fyll i vikt, ålder och kön.\nDå visas motsvarande "
                    u"dagsnorm i den övre tabellen. Aktivera normen med knappen \"Aktivera norm.\""_s,
                    this);
+    note->setObjectName(u"LabelOBSDessaNormer"_s);
     layout->addWidget(note);
     m_nnrNote =
         new QLabel(u"Om uppgift saknas för ett näringsämne används RDI från standardnormerna, NNR."_s, this);
+    m_nnrNote->setObjectName(u"LabelOmUppgiftSaknas"_s);
     layout->addWidget(m_nnrNote);
-    m_help = new QLabel(
-        u"För att skapa en ny norm använder du en av de lediga platserna. Fyll i normens namn, prot, "
-        u"fett och kolh, samt de övriga näringsämnen\ndu vill ska  baseras på kroppsvikten. Om ett fält "
-        u"är tomt hämtas RDI från standardnormerna, NNR.\nOBS! Du ska inte fylla i kJ och kcal, de "
-        u"beräknas av datorn. När du ändrat i en cell klickar du på en annan cell för att ändringen "
-        u"ska bli permanent."_s,
-        this);
+    m_help = named(
+        new QLabel(
+            u"För att skapa en ny norm använder du en av de lediga platserna. Fyll i normens namn, prot, "
+            u"fett och kolh, samt de övriga näringsämnen\ndu vill ska  baseras på kroppsvikten. Om ett fält "
+            u"är tomt hämtas RDI från standardnormerna, NNR.\nOBS! Du ska inte fylla i kJ och kcal, de "
+            u"beräknas av datorn. När du ändrat i en cell klickar du på en annan cell för att ändringen "
+            u"ska bli permanent."_s,
+            this),
+        u"LabelForAttSkapa"_s);
     m_help->hide();
     layout->addWidget(m_help);
 

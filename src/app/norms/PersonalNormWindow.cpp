@@ -2,6 +2,7 @@
 
 #include "norms/NormTools.h"
 #include "program/Program.h"
+#include "program/WidgetNames.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -27,6 +28,7 @@ QGroupBox* radioGroup(QWidget* parent, const QString& name, const QString& title
     group = new QButtonGroup(box);
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], box);
+        b->setObjectName(name + u'_' + QString::number(i));
         group->addButton(b, i);
         layout->addWidget(b);
     }
@@ -57,9 +59,9 @@ PersonalNormWindow::PersonalNormWindow(Program& program, NormTools& tools, QWidg
     m_age = edit(this, u"editage"_s);
     m_weight = edit(this, u"Editkg"_s);
     m_height = edit(this, u"EditLangd"_s);
-    form->addRow(u"Ålder"_s, m_age);
-    form->addRow(u"Vikt, kg"_s, m_weight);
-    form->addRow(u"Längd, cm"_s, m_height);
+    form->addRow(named(new QLabel(u"Ålder"_s, this), u"LabelAlder"_s), m_age);
+    form->addRow(named(new QLabel(u"Vikt, kg"_s, this), u"LabelViktKg"_s), m_weight);
+    form->addRow(named(new QLabel(u"Längd, cm"_s, this), u"LabelLangdCm"_s), m_height);
     left->addLayout(form);
     left->addWidget(radioGroup(this, u"RadioGroupSex"_s, QString(), {u"Kvinna"_s, u"Man"_s}, m_sex));
     left->addWidget(radioGroup(this, u"RadioGroupSjuk"_s, QString(), {u"Frisk"_s, u"Sjuk"_s}, m_sick));
@@ -67,10 +69,12 @@ PersonalNormWindow::PersonalNormWindow(Program& program, NormTools& tools, QWidg
     auto* bmrForm = new QFormLayout(m_healthyBmrRow);
     m_healthyBmr = edit(m_healthyBmrRow, u"EditBMrFriska"_s);
     m_healthyBmr->setToolTip(u"Skriv önskad BMR här"_s);
-    bmrForm->addRow(u"BMR friska vuxna, kJ/kg"_s, m_healthyBmr);
+    bmrForm->addRow(named(new QLabel(u"BMR friska vuxna, kJ/kg"_s, this), u"LabelBMRFriskaVuxna"_s),
+                    m_healthyBmr);
     left->addWidget(m_healthyBmrRow);
 
     auto* energyBox = new QGroupBox(u"Energibehov/dag"_s, this);
+    energyBox->setObjectName(u"GroupBoxEnergibehovDag"_s);
     auto* energyLayout = new QVBoxLayout(energyBox);
     m_energy = edit(energyBox, u"EditKcalBehov"_s);
     m_energy->setReadOnly(true);
@@ -81,6 +85,7 @@ PersonalNormWindow::PersonalNormWindow(Program& program, NormTools& tools, QWidg
     auto* scale = new QWidget(this);
     scale->setMinimumSize(620, 60);
     auto* scaleLabel = new QLabel(u"Normalvikt 18.5 · · · 25 Övervikt · · · 30 Fetma · · · 35"_s, scale);
+    scaleLabel->setObjectName(u"LabelNormalvikt185"_s);
     scaleLabel->setGeometry(277, 0, 320, 20);
     scaleLabel->setStyleSheet(u"background: qlineargradient(x1:0, x2:1, stop:0 #8c8, stop:0.4 #ee8, stop:0.7 "
                               u"#f96, stop:1 #f66);"_s);

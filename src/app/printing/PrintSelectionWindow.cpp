@@ -3,6 +3,7 @@
 #include "ReportOutputs.h"
 #include "ReportPainter.h"
 #include "program/Program.h"
+#include "program/WidgetNames.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -59,7 +60,7 @@ PrintSelectionWindow::PrintSelectionWindow(Program& program, QWidget* parent)
     setWindowTitle(u"Välj typ av utskrift"_s);
     auto* layout = new QVBoxLayout(this);
 
-    layout->addWidget(new QLabel(u"Utskriftsrubrik"_s, this));
+    layout->addWidget(named(new QLabel(u"Utskriftsrubrik"_s, this), u"LabelUtskriftsrubrik"_s));
     m_title = new QLineEdit(this);
     m_title->setObjectName(u"EditRubrik"_s);
     layout->addWidget(m_title);

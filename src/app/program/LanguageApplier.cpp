@@ -1,20 +1,22 @@
 #include "program/LanguageApplier.h"
 
+#include "catalogue/FoodSearch.h"
 #include "lang/LanguageState.h"
 #include "lang/LanguageSwitch.h"
+#include "lang/LanguageText.h"
 #include "program/Dialogs.h"
 #include "program/MainWindow.h"
 #include "program/Program.h"
 #include "program/QtTranslations.h"
+#include "program/WindowElements.h"
 #include "registration/MealPanel.h"
 #include "settings/SettingsWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QMenu>
+#include <QEvent>
+#include <QHash>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -25,76 +27,95 @@ namespace LanguageApplier
 
 namespace
 {
-// The element of that name that belongs to `root`'s own window: a widget of
-// another window (the top list's "Label2" is not the main window's) does not count.
-QObject* findElement(QWidget* root, const QString& objectName)
-{
-    if (root->objectName() == objectName)
-        return root;
-    const QList<QObject*> found = root->findChildren<QObject*>(objectName);
-    for (QObject* o : found) {
-        if (qobject_cast<QAction*>(o))
-            return o;
-        if (auto* w = qobject_cast<QWidget*>(o); w && (w->window() == root || qobject_cast<QMenu*>(w)))
-            return o;
-    }
-    return nullptr;
-}
+constexpr const char* GenerationProperty = "velkoraLanguageGeneration";
 
-// A window by its object name: the main window, a window it owns, or any other top-level window.
-QWidget* findWindow(MainWindow& main, const QString& name)
+// The current pack's texts for the windows, kept beside the main window so
+// that a window gets them when it is shown for the first time after a
+// switch, however late it was created: no window needs code of its own for
+// the language. A window already open is re-texted at the switch.
+class WindowTexts : public QObject
 {
-    if (main.objectName() == name)
-        return &main;
-    for (QWidget* w : main.findChildren<QWidget*>(name)) {
-        if (w->isWindow())
-            return w;
+public:
+    explicit WindowTexts(MainWindow& main) : QObject(&main), m_main(main)
+    {
+        setObjectName(u"WindowTexts"_s);
+        qApp->installEventFilter(this);
     }
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name)
-            return w;
+
+    void setEntries(const QList<TextPack::Entry>& entries)
+    {
+        m_byWindow.clear();
+        for (const TextPack::Entry& e : entries)
+            m_byWindow[e.window].append(e);
+        ++m_generation;
     }
-    return nullptr;
+
+    // Re-texts every window of the program that the pack names.
+    void applyToAll()
+    {
+        QList<QWidget*> windows = WindowElements::programWindows(&m_main);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!windows.contains(w) && belongsToProgram(w))
+                windows.append(w);
+        }
+        for (QWidget* w : windows)
+            apply(w);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && w->isWindow() && m_byWindow.contains(w->objectName()) &&
+                w->property(GenerationProperty).toInt() != m_generation && belongsToProgram(w))
+                apply(w);
+        }
+        return false;
+    }
+
+private:
+    // A window of this main window, or one without an owner (a dialog
+    // opened on its own); another main window's windows are not ours.
+    bool belongsToProgram(QWidget* w) const
+    {
+        if (!w->parent())
+            return true;
+        for (QObject* o = w; o; o = o->parent()) {
+            if (o == &m_main)
+                return true;
+        }
+        return false;
+    }
+
+    void apply(QWidget* window)
+    {
+        window->setProperty(GenerationProperty, m_generation);
+        const auto it = m_byWindow.constFind(window->objectName());
+        if (it == m_byWindow.constEnd())
+            return;
+        for (const TextPack::Entry& e : *it) {
+            if (QObject* o = WindowElements::find(window, e.element))
+                WindowElements::set(o, e.property, e.text);
+        }
+    }
+
+    MainWindow& m_main;
+    QHash<QString, QList<TextPack::Entry>> m_byWindow;
+    int m_generation = 0;
+};
+
+WindowTexts& windowTexts(MainWindow& main)
+{
+    if (auto* existing = main.findChild<QObject*>(u"WindowTexts"_s, Qt::FindDirectChildrenOnly))
+        return *static_cast<WindowTexts*>(existing);
+    return *new WindowTexts(main);
 }
 } // namespace
 
 bool setElement(QWidget* root, const QString& objectName, const QString& property, const QString& value)
 {
-    QObject* o = findElement(root, objectName);
-    if (!o)
-        return false;
-    if (property == u"visible"_s) {
-        const bool shown = value == u"1"_s;
-        if (auto* menu = qobject_cast<QMenu*>(o))
-            menu->menuAction()->setVisible(shown);
-        else if (auto* a = qobject_cast<QAction*>(o))
-            a->setVisible(shown);
-        else if (auto* w = qobject_cast<QWidget*>(o))
-            w->setVisible(shown);
-        return true;
-    }
-    if (property == u"tooltip"_s) {
-        if (auto* a = qobject_cast<QAction*>(o))
-            a->setToolTip(value);
-        else if (auto* w = qobject_cast<QWidget*>(o))
-            w->setToolTip(value);
-        return true;
-    }
-    if (auto* menu = qobject_cast<QMenu*>(o))
-        menu->setTitle(value);
-    else if (auto* a = qobject_cast<QAction*>(o))
-        a->setText(value);
-    else if (auto* b = qobject_cast<QAbstractButton*>(o))
-        b->setText(value);
-    else if (auto* l = qobject_cast<QLabel*>(o))
-        l->setText(value);
-    else if (auto* g = qobject_cast<QGroupBox*>(o))
-        g->setTitle(value);
-    else if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow())
-        w->setWindowTitle(value);
-    else
-        return false;
-    return true;
+    QObject* o = WindowElements::find(root, objectName);
+    return o && WindowElements::set(o, property, value);
 }
 
 void applyLanguage(MainWindow& window, const QString& name)
@@ -103,14 +124,21 @@ void applyLanguage(MainWindow& window, const QString& name)
     const LanguageSwitch::Plan plan = LanguageSwitch::prepare(program.folder(), name, program.language());
     for (const LanguageFile::ElementText& t : plan.mainWindowTexts)
         setElement(&window, t.objectName, u"text"_s, t.text);
-    for (const TextPack::Entry& e : plan.windowEntries) {
-        if (QWidget* w = findWindow(window, e.window))
-            setElement(w, e.element, e.property, e.text);
+    // A faulty "sprak.skv" stops before the pack: the windows keep the texts
+    // of the language before, also those shown later.
+    if (!plan.windowEntries.isEmpty() || plan.error.isEmpty()) {
+        WindowTexts& texts = windowTexts(window);
+        texts.setEntries(plan.windowEntries);
+        texts.applyToAll();
     }
     if (!plan.error.isEmpty()) {
         program.dialogs().message(plan.error);
         return;
     }
+    // The food-group selector's first item.
+    const QString groupCaption = languageText(program.language(), u" Livsmedelsgrupper"_s);
+    if (program.foodSearch().groupItems().value(0) != groupCaption)
+        program.foodSearch().setGroupCaption(groupCaption);
     // The settings window's meal distribution names its rows after the meal buttons.
     SettingsWindow* settings = window.settingsWindow();
     MealPanel* meals = window.mealPanel();
@@ -137,6 +165,9 @@ void connectLanguageMenu(MainWindow& window)
             language.set(name);
             applyLanguage(window, name);
             QtTranslations::install(LanguageState::qtCode(language.number));
+            // Titles, legends and meal names that the results carry are
+            // built from the language's texts: draw them again.
+            window.program().recalculateAll();
         });
     }
 }

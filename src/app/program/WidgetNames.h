@@ -14,3 +14,11 @@ inline QString menuObjectName(const QString& caption, int number = 1)
     }
     return name + QString::number(number);
 }
+
+// Gives a widget created inside an expression its object name, so the
+// language packs and the tests can address it: `named(new QLabel(...), u"Label1"_s)`.
+template <typename Widget> Widget* named(Widget* widget, const QString& objectName)
+{
+    widget->setObjectName(objectName);
+    return widget;
+}

@@ -1,6 +1,7 @@
 #include "recipes/RecipeWindow.h"
 
 #include "program/Program.h"
+#include "program/WidgetNames.h"
 #include "recipes/RecipeEditing.h"
 
 #include <QFormLayout>
@@ -50,12 +51,12 @@ RecipeWindow::RecipeWindow(Program& program, QWidget* parent)
     m_method->setObjectName(u"MemoIngred"_s);
 
     auto* fields = new QFormLayout;
-    fields->addRow(u"Rubrik"_s, m_title);
-    fields->addRow(u"Grupp1"_s, m_group1);
-    fields->addRow(u"Grupp2"_s, m_group2);
-    fields->addRow(u"Port-"_s, m_portions);
-    fields->addRow(u"Extra1"_s, m_extra1);
-    fields->addRow(u"Extra2"_s, m_extra2);
+    fields->addRow(named(new QLabel(u"Rubrik"_s, this), u"LabelRubrik"_s), m_title);
+    fields->addRow(named(new QLabel(u"Grupp1"_s, this), u"LabelGrupp1"_s), m_group1);
+    fields->addRow(named(new QLabel(u"Grupp2"_s, this), u"LabelGrupp2"_s), m_group2);
+    fields->addRow(named(new QLabel(u"Port-"_s, this), u"LabelPort"_s), m_portions);
+    fields->addRow(named(new QLabel(u"Extra1"_s, this), u"LabelExtra1"_s), m_extra1);
+    fields->addRow(named(new QLabel(u"Extra2"_s, this), u"LabelExtra2"_s), m_extra2);
 
     QPushButton* save = button(this, u"Spara i egna recept"_s, u"ButtonSpara"_s);
     QPushButton* save2 = button(this, u"Spara i allmänna recept"_s, u"ButtonSpara2"_s);
@@ -70,7 +71,7 @@ RecipeWindow::RecipeWindow(Program& program, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addWidget(new QLabel(u"Arbetsgång:"_s, this));
+    layout->addWidget(named(new QLabel(u"Arbetsgång:"_s, this), u"LabelArbetsgang"_s));
     layout->addWidget(m_method, 1);
     layout->addLayout(buttons);
 

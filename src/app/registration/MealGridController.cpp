@@ -1,5 +1,6 @@
 #include "registration/MealGridController.h"
 
+#include "lang/MealNames.h"
 #include "program/Program.h"
 #include "registration/MealGridText.h"
 #include "registration/MealPanel.h"
@@ -441,7 +442,9 @@ void MealGridController::refreshMealGrid()
     // Meal buttons: one "Hela dagen" button while the day is not split.
     const bool whole = reg.wholeDay;
     QToolButton* first = m_panel->mealButton(0);
-    first->setText(whole ? u"Hela dagen"_s : m_program.settings().shortBreakfastName);
+    first->setText(
+        whole ? MealNames::wholeDay(m_program.language())
+              : MealNames::firstMealButton(m_program.language(), m_program.settings().shortBreakfastName));
     first->setMinimumWidth(whole ? 120 : 0);
     for (int m = 1; m < MealPanel::MealCount; ++m)
         m_panel->mealButton(m)->setVisible(!whole);

@@ -3,6 +3,7 @@
 #include "catalogue/SearchSettingsFile.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
+#include "program/WidgetNames.h"
 #include "settings/InstSettings.h"
 #include "surveys/DietSurvey.h"
 
@@ -48,16 +49,19 @@ SettingsWindow::SettingsWindow(Program& program, QWidget* parent) : QDialog(pare
 
     auto* grids = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(u"Önskad fördelning av näringsintag\nför dagens måltider i %."_s, this));
+    left->addWidget(named(new QLabel(u"Önskad fördelning av näringsintag\nför dagens måltider i %."_s, this),
+                          u"LabelOnskadFordelningAv"_s));
     m_stringGrid1 = makeGrid(this, u"StringGrid1"_s, u"% av dagbehovet"_s, InstSettings::mealLabels());
     left->addWidget(m_stringGrid1);
     grids->addLayout(left);
     auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel(u"Ideal energifördelning i %"_s, this));
+    right->addWidget(
+        named(new QLabel(u"Ideal energifördelning i %"_s, this), u"LabelIdealEnergifordelningI"_s));
     m_stringGrid2 = makeGrid(this, u"StringGrid2"_s, u"Ideal energi%"_s, InstSettings::idealLabels());
     right->addWidget(m_stringGrid2);
     right->addWidget(
-        new QLabel(u"Ideal energifördelning följer normerna \noch ändras när du byter norm."_s, this));
+        named(new QLabel(u"Ideal energifördelning följer normerna \noch ändras när du byter norm."_s, this),
+              u"LabelIdealEnergifordelningFoljer"_s));
     grids->addLayout(right);
     layout->addLayout(grids);
 

@@ -1,6 +1,7 @@
 #include "views/DayColoursWindow.h"
 
 #include "program/Program.h"
+#include "program/WidgetNames.h"
 #include "views/DayColours.h"
 
 #include <QButtonGroup>
@@ -22,7 +23,8 @@ DayColoursWindow::DayColoursWindow(Program& program, QWidget* parent)
     m_list->setObjectName(u"StringGrid1"_s);
     m_list->setToolTip(u"De dagar som ingår i summeringen markeras med *. Klicka för att ändra."_s);
     layout->addWidget(m_list, 1);
-    layout->addWidget(new QLabel(u"* = dagar som summeras. Klick för ändring."_s, this));
+    layout->addWidget(
+        named(new QLabel(u"* = dagar som summeras. Klick för ändring."_s, this), u"LabelDagarSomSummeras"_s));
 
     auto* box = new QGroupBox(u"Visa"_s, this);
     box->setObjectName(u"RadioGroup1"_s);

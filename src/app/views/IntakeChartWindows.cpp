@@ -1,5 +1,6 @@
 #include "views/IntakeChartWindows.h"
 
+#include "program/WidgetNames.h"
 #include "views/AnalysisViews.h"
 #include "views/EnergyPieView.h"
 #include "views/LabelledBarsWidget.h"
@@ -47,6 +48,7 @@ NutrientSourcesWindow::NutrientSourcesWindow(AnalysisViews& views, QWidget* main
                             u"Utskrift: Håll nere ALT och tryck på PrtScr-tangenten, Starta sedan t.ex. Word "
                             u"och klistra in."_s,
                             this);
+    hint->setObjectName(u"LabelKlickaPaVikt"_s);
     right->addWidget(hint);
     auto* chartRow = new QHBoxLayout;
     m_chart = new LabelledBarsWidget(this);
@@ -129,11 +131,12 @@ FoodGroupsWindow::FoodGroupsWindow(AnalysisViews& views, QWidget* mainWindow)
     m_chart->setTitle(u"Gram per livsmedelsgrupp."_s);
     layout->addWidget(m_chart, 1);
     layout->addWidget(
-        new QLabel(u"Endast livsmedel ur Livsmedelsverkets råvarugrupper räknas med i diagrammet.\n"
-                   u"Övriga livsmedel hamnar i gruppen okänt.\n"
-                   u"Om du sätter x i rutan nedan visas endast Livsmedelsverkets råvarugrupper när "
-                   u"du söker livsmedel."_s,
-                   this));
+        named(new QLabel(u"Endast livsmedel ur Livsmedelsverkets råvarugrupper räknas med i diagrammet.\n"
+                         u"Övriga livsmedel hamnar i gruppen okänt.\n"
+                         u"Om du sätter x i rutan nedan visas endast Livsmedelsverkets råvarugrupper när "
+                         u"du söker livsmedel."_s,
+                         this),
+              u"LabelEndastLivsmedelUr"_s));
     m_rawOnly = new QCheckBox(u"Visa endast livsmedel ur råvarugrupperna vid livsmedelssökning."_s, this);
     m_rawOnly->setObjectName(u"CheckBoxEndastRavaror"_s);
     layout->addWidget(m_rawOnly);

@@ -1,5 +1,6 @@
 #include "views/TotalsWindows.h"
 
+#include "program/WidgetNames.h"
 #include "views/AnalysisViews.h"
 #include "views/EnergyPieView.h"
 
@@ -40,7 +41,7 @@ PerKgWindow::PerKgWindow(AnalysisViews& views, QWidget* mainWindow)
 {
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(u"Kroppsvikt, kg"_s, this));
+    row->addWidget(named(new QLabel(u"Kroppsvikt, kg"_s, this), u"LabelKroppsviktKg"_s));
     m_weight = new QLineEdit(views.bodyWeightText(), this);
     m_weight->setObjectName(u"Editkg"_s);
     row->addWidget(m_weight);
@@ -68,12 +69,12 @@ MealPer100gWindow::MealPer100gWindow(AnalysisViews& views, QWidget* mainWindow)
     note->setObjectName(u"Memo1"_s);
     layout->addWidget(note);
     auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(u"Vikt, gram"_s, this), 0, 0);
+    fields->addWidget(named(new QLabel(u"Vikt, gram"_s, this), u"LabelViktGram"_s), 0, 0);
     m_mealWeight = new QLineEdit(this);
     m_mealWeight->setObjectName(u"EditGram"_s);
     m_mealWeight->setReadOnly(true);
     fields->addWidget(m_mealWeight, 0, 1);
-    fields->addWidget(new QLabel(u"Korrigerad vikt"_s, this), 1, 0);
+    fields->addWidget(named(new QLabel(u"Korrigerad vikt"_s, this), u"LabelKorrigeradVikt"_s), 1, 0);
     m_corrected = new QLineEdit(views.correctedWeightText(), this);
     m_corrected->setObjectName(u"EditKorrigeradVikt"_s);
     fields->addWidget(m_corrected, 1, 1);
@@ -122,12 +123,15 @@ SaltWindow::SaltWindow(AnalysisViews& views, QWidget* mainWindow)
     }};
     const std::array<const char16_t*, 2> who = {u"Kvinna", u"Man"};
     for (int r = 0; r < 2; ++r) {
-        layout->addWidget(new QLabel(QString::fromUtf16(who[std::size_t(r)]), this), r, 0);
+        layout->addWidget(
+            named(new QLabel(QString::fromUtf16(who[std::size_t(r)]), this), u"LabelVem%1"_s.arg(r)), r, 0);
         for (int c = 0; c < 4; ++c)
-            layout->addWidget(new QLabel(QString::fromUtf16(scale[std::size_t(r)][std::size_t(c)]), this), r,
-                              c + 1);
+            layout->addWidget(
+                named(new QLabel(QString::fromUtf16(scale[std::size_t(r)][std::size_t(c)]), this),
+                      u"LabelSkala%1%2"_s.arg(r).arg(c)),
+                r, c + 1);
     }
-    layout->addWidget(new QLabel(u"Du"_s, this), 2, 0);
+    layout->addWidget(named(new QLabel(u"Du"_s, this), u"LabelDu"_s), 2, 0);
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(u"ProgressBar1"_s);
     m_bar->setRange(0, SaltView::BarMaximum);

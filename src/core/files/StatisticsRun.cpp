@@ -6,6 +6,7 @@
 #include "files/RegistrationFiles.h"
 #include "files/SideFiles.h"
 #include "files/SkvField.h"
+#include "lang/MealNames.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
 #include "text/NumberFormat.h"
@@ -89,16 +90,9 @@ void StatisticsRun::askQuestions(Program& program, StatisticsOptions& options)
 QString StatisticsRun::mealName(int meal) const
 {
     if (m_program.registration().wholeDay && meal == 0)
-        return u"Hela dagen"_s;
-    // The meal names follow the language ("Morgenmad", "Frokost", ... in
-    // Danish); the long breakfast name of the settings stands while the first
-    // meal has its Swedish name.
-    const auto& names = m_program.language().mealNames;
-    if (meal < 0 || meal >= int(names.size()))
-        return {};
-    if (meal == 0 && names[0] == u"Frukost"_s)
-        return m_program.settings().longBreakfastName;
-    return names[std::size_t(meal)];
+        return MealNames::wholeDay(m_program.language());
+    // The meal names follow the language ("Morgenmad", "Frokost", ... in Danish).
+    return MealNames::name(m_program.language(), meal, m_program.settings().longBreakfastName);
 }
 
 void StatisticsRun::appendValue(QString& line, int nutrient, float v) const

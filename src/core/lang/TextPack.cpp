@@ -10,9 +10,31 @@ using namespace Qt::StringLiterals;
 namespace TextPack
 {
 
+namespace
+{
+// "column0", "column1", ...: the title of a grid's column.
+bool isColumnProperty(const QString& property)
+{
+    if (!property.startsWith(u"column"_s) || property.size() == 6 || property.size() > 9)
+        return false;
+    for (qsizetype i = 6; i < property.size(); ++i) {
+        if (!property[i].isDigit())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 QString fileNameOf(const QString& languageName)
 {
     return u"sprak_%1.skv"_s.arg(languageName);
+}
+
+QString escaped(const QString& text)
+{
+    QString out = text;
+    out.replace(u"\r\n"_s, u"\n"_s);
+    return out.replace(u'\n', u"\\n"_s);
 }
 
 Result parse(const QByteArray& bytes, const QString& fileName)
@@ -21,7 +43,8 @@ Result parse(const QByteArray& bytes, const QString& fileName)
     const QList<QByteArray> lines = TextFile::splitLines(bytes);
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QString line = Cp1252::decode(lines[i]);
-        if (line.trimmed().isEmpty())
+        // Blank lines and "#" notes for translators are skipped.
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
             continue;
         // The text is everything after the third ";": a message may hold one.
         const qsizetype a = line.indexOf(u';');
@@ -36,10 +59,11 @@ Result parse(const QByteArray& bytes, const QString& fileName)
             // A message key keeps its blanks (" Livsmedelsgrupper").
             e.element = line.mid(a + 1, b - a - 1);
             e.property = line.mid(b + 1, c - b - 1).trimmed();
-            e.text = line.mid(c + 1);
+            e.text = line.mid(c + 1).replace(u"\\n"_s, u"\n"_s);
             if (e.window.isEmpty() || e.element.trimmed().isEmpty())
                 problem = u"fönster eller element saknas"_s;
-            else if (e.property != u"text"_s && e.property != u"visible"_s && e.property != u"tooltip"_s)
+            else if (e.property != u"text"_s && e.property != u"visible"_s && e.property != u"tooltip"_s &&
+                     !isColumnProperty(e.property))
                 problem = u"okänd egenskap \"%1\""_s.arg(e.property.left(40));
             else if (e.property == u"visible"_s && e.text != u"0"_s && e.text != u"1"_s)
                 problem = u"\"visible\" ska vara 0 eller 1"_s;

@@ -8,14 +8,16 @@
 // own messages and labels, the meal names and which items are shown. Kept as
 // an editable file per language in the program folder ("sprak_svenska.skv",
 // ...), so a translator changes texts without touching the program.
-// Windows-1252, CR LF; line 1 is a header; every further line is
+// Windows-1252, CR LF; line 1 is a header; lines starting with "#" are notes;
+// every further line is
 //   window;element;property;text
 // The window is the object name of a window ("Form1" the main window), or
 // "Texter" for the program's messages and labels (element: the text's key),
 // or "Maltider" for the meal names (element 1-9) and "Maltidsrubriker" for the
 // titles of the meal views (element 0 the whole day, 1-9 the meals).
 // Properties: "text" (a caption, a menu title, a window title), "visible"
-// ("1" shows, "0" hides), "tooltip".
+// ("1" shows, "0" hides), "tooltip", "column<N>" (the title of a grid's
+// column N, from 0). A line break in a text is written "\n".
 namespace TextPack
 {
 
@@ -40,6 +42,9 @@ struct Result {
 
 // The file name of a language's pack ("sprak_danska.skv").
 QString fileNameOf(const QString& languageName);
+
+// A text as a pack line holds it: a line break as "\n".
+QString escaped(const QString& text);
 
 Result parse(const QByteArray& bytes, const QString& fileName);
 Result read(const QString& path);

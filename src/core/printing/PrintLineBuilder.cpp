@@ -1,5 +1,6 @@
 #include "printing/PrintLineBuilder.h"
 
+#include "lang/MealNames.h"
 #include "program/Program.h"
 #include "registration/MealTotals.h"
 #include "text/NumberFormat.h"
@@ -49,13 +50,9 @@ QString PrintLineBuilder::fit(const QString& text, int width)
 QString PrintLineBuilder::mealName(int meal) const
 {
     if (m_program.registration().wholeDay && meal == 0)
-        return u"Hela dagen"_s;
-    if (meal == 0)
-        return m_program.settings().longBreakfastName;
-    static const std::array<const char16_t*, Registration::Meals> names = {
-        u"Frukost",     u"Lunch",       u"Middag",      u"Mellanmål 1", u"Mellanmål 2",
-        u"Mellanmål 3", u"Mellanmål 4", u"Mellanmål 5", u"Mellanmål 6"};
-    return QString::fromUtf16(names[std::size_t(std::clamp(meal, 0, Registration::Meals - 1))]);
+        return MealNames::wholeDay(m_program.language());
+    return MealNames::title(m_program.language(), std::clamp(meal, 0, Registration::Meals - 1),
+                            m_program.settings().longBreakfastName);
 }
 
 QString PrintLineBuilder::dayName(int day) const

@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/FoodListLine.h"
 #include "catalogue/SearchSettingsFile.h"
+#include "lang/LanguageText.h"
 #include "norms/NormTable.h"
 #include "program/Dialogs.h"
 #include "recipes/MealAdding.h"
@@ -161,7 +162,8 @@ void Program::clearRegistration()
 bool Program::newCalculation()
 {
     if (m_registration->modified) {
-        switch (m_dialogs.askYesNoCancel(u"Vill du spara denna beräkning innan en ny startas?"_s)) {
+        switch (m_dialogs.askYesNoCancel(
+            languageText(m_language, u"Vill du spara denna beräkning innan en ny startas?"_s))) {
         case Dialogs::Answer::Cancel:
             return false;
         case Dialogs::Answer::Yes:
@@ -284,8 +286,8 @@ void Program::completeStartUp()
 bool Program::shutDown()
 {
     if (m_registration->modified) {
-        const Dialogs::Answer a =
-            m_dialogs.askYesNoCancel(u"Vill du spara denna beräkning innan en ny startas?"_s);
+        const Dialogs::Answer a = m_dialogs.askYesNoCancel(
+            languageText(m_language, u"Vill du spara denna beräkning innan en ny startas?"_s));
         if (a == Dialogs::Answer::Cancel)
             return false;
         // A registration the user wants kept is never dropped: without a

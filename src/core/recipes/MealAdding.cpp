@@ -1,5 +1,6 @@
 #include "recipes/MealAdding.h"
 
+#include "lang/LanguageText.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
 #include "recipes/Kodgram.h"
@@ -234,7 +235,8 @@ bool LoadRecipe(Program& program, const QString& code)
         divisor = 1;
     if (divisor > 1.99) {
         const QString q =
-            u"Receptet är på %1   portioner. Vill du dela ner till en portion?"_s.arg(*recipe->portions);
+            languageText(program.language(), u"Receptet är på "_s) + QString::number(*recipe->portions) +
+            languageText(program.language(), u"   portioner. Vill du dela ner till en portion?"_s);
         if (dialogs.askYesNo(q) == Dialogs::Answer::No)
             divisor = 1;
     }
@@ -243,7 +245,8 @@ bool LoadRecipe(Program& program, const QString& code)
     if (!state.cookbookOpen) {
         if (state.markRecipeRows == RecipeState::Markers::NotAsked)
             state.markRecipeRows =
-                dialogs.askYesNo(u"Ska receptets början och slut markeras i måltiden?"_s) ==
+                dialogs.askYesNo(languageText(program.language(),
+                                              u"Ska receptets början och slut markeras i måltiden?"_s)) ==
                         Dialogs::Answer::Yes
                     ? RecipeState::Markers::Yes
                     : RecipeState::Markers::No;

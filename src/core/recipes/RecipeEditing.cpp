@@ -1,6 +1,7 @@
 #include "recipes/RecipeEditing.h"
 
 #include "catalogue/CatalogueLoader.h"
+#include "lang/LanguageText.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
 #include "recipes/Kodgram.h"
@@ -121,7 +122,8 @@ bool saveRecipe(Program& program, Register target)
     const QString table = QString::fromUtf16(general ? RecipeTable::General : RecipeTable::Own);
     const bool exists = RecipeTable::find(store, table, form.title).has_value();
     if (exists) {
-        if (dialogs.askYesNo(u"Recept med detta namn finns redan, vill du ersätta det?"_s) !=
+        if (dialogs.askYesNo(languageText(program.language(),
+                                          u"Recept med detta namn finns redan, vill du ersätta det?"_s)) !=
             Dialogs::Answer::Yes)
             return false;
     } else if (RecipeTable::count(store, table) >= FoodCatalogue::RecipeCapacity) {
@@ -150,7 +152,8 @@ bool saveRecipe(Program& program, Register target)
     }
     reloadRecipeSections(program);
     dialogs.message(general ? form.title + u" upplagd i allmänna receptregistret."_s
-                            : form.title + u" upplagt i egna receptregistret"_s);
+                            : form.title +
+                                  languageText(program.language(), u" upplagt i egna receptregistret"_s));
     return true;
 }
 
@@ -159,7 +162,8 @@ bool deleteRecipe(Program& program)
     Dialogs& dialogs = program.dialogs();
     RecipeState& state = program.recipeState();
     const QString title = state.form.title;
-    if (dialogs.askYesNo(u"Säkert att du vill radera "_s + title) != Dialogs::Answer::Yes)
+    if (dialogs.askYesNo(languageText(program.language(), u"Säkert att du vill radera "_s) + title) !=
+        Dialogs::Answer::Yes)
         return false;
     const QString table =
         QString::fromUtf16(state.sourceRegister == u"egna"_s ? RecipeTable::Own : RecipeTable::General);
@@ -175,9 +179,10 @@ bool deleteRecipe(Program& program)
 bool divideMeal(Program& program)
 {
     Dialogs& dialogs = program.dialogs();
-    const std::optional<QString> answer =
-        dialogs.input(u"Dela ner ett recept till 1 port"_s,
-                      u"Ange hur många portioner receptet är beräknat för: "_s, u"4"_s, false);
+    const std::optional<QString> answer = dialogs.input(
+        u"Dela ner ett recept till 1 port"_s,
+        languageText(program.language(), u"Ange hur många portioner receptet är beräknat för: "_s), u"4"_s,
+        false);
     if (!answer)
         return false;
     if (dialogs.askYesNo(u"Alla vikter i den pågående måltiden kommer nu att divideras med "_s + *answer +
@@ -202,11 +207,12 @@ bool divideMeal(Program& program)
 bool storeMealAsFood(Program& program)
 {
     Dialogs& dialogs = program.dialogs();
-    if (dialogs.askYesNoCancel(u"Vill du lägga upp denna måltid som artikel i livsmedelsregistret?"_s) !=
+    if (dialogs.askYesNoCancel(languageText(
+            program.language(), u"Vill du lägga upp denna måltid som artikel i livsmedelsregistret?"_s)) !=
         Dialogs::Answer::Yes)
         return false;
-    const std::optional<QString> name =
-        dialogs.input(QString(), u"Skriv namnet på den nya artikeln: "_s, {}, false);
+    const std::optional<QString> name = dialogs.input(
+        QString(), languageText(program.language(), u"Skriv namnet på den nya artikeln: "_s), {}, false);
     if (!name)
         return false;
     const std::vector<TableLayout::Field>& fields =
@@ -226,7 +232,8 @@ bool storeMealAsFood(Program& program)
         if (reg.current(row).inUse())
             rawWeight += double(reg.current(row).grams);
     const std::optional<QString> finished =
-        dialogs.input(u"Alla artiklar läggs upp per 100 gram"_s, u"Ange vad det färdiga receptet väger"_s,
+        dialogs.input(languageText(program.language(), u"Alla artiklar läggs upp per 100 gram"_s),
+                      languageText(program.language(), u"Ange vad det färdiga receptet väger"_s),
                       QString::number(static_cast<qint64>(std::llround(rawWeight))), false);
     if (!finished)
         return false;

@@ -1,5 +1,6 @@
 #include "registration/MealEditor.h"
 
+#include "lang/MealNames.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
 #include "registration/FoodLookup.h"
@@ -288,11 +289,6 @@ QString MealEditor::currentMealName() const
 {
     const Registration& reg = m_program.registration();
     if (reg.wholeDay)
-        return u"Hela dagen"_s;
-    if (reg.currentMeal == 0)
-        return m_program.settings().longBreakfastName;
-    static const std::array<const char16_t*, Registration::Meals> names = {
-        u"Frukost",     u"Lunch",       u"Middag",      u"Mellanmål 1", u"Mellanmål 2",
-        u"Mellanmål 3", u"Mellanmål 4", u"Mellanmål 5", u"Mellanmål 6"};
-    return QString::fromUtf16(names[std::size_t(reg.currentMeal)]);
+        return MealNames::wholeDay(m_program.language());
+    return MealNames::title(m_program.language(), reg.currentMeal, m_program.settings().longBreakfastName);
 }

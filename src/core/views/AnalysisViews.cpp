@@ -155,7 +155,7 @@ void AnalysisViews::setFatDisplay(FatComposition::Display display)
 
 void AnalysisViews::refreshFatView()
 {
-    m_fat = FatComposition::build(FatComposition::figures(m_program), m_fatDisplay);
+    m_fat = FatComposition::build(FatComposition::figures(m_program), m_fatDisplay, &m_program.language());
     emit fatRefreshed();
 }
 

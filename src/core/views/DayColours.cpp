@@ -1,5 +1,6 @@
 #include "views/DayColours.h"
 
+#include "lang/LanguageText.h"
 #include "program/Program.h"
 #include "registration/MealTotals.h"
 #include "views/ResultDisplay.h"
@@ -12,7 +13,7 @@ namespace DayColours
 std::array<Row, 22> rows(const Program& p)
 {
     std::array<Row, 22> out;
-    out[0] = {u"DAG-FÄRG"_s, 0x000000, false};
+    out[0] = {languageText(p.language(), u"DAG-FÄRG"_s), 0x000000, false};
     const Registration& reg = p.registration();
     for (int n = 1; n <= Registration::Days; ++n) {
         Row& row = out[std::size_t(n)];

@@ -1,5 +1,6 @@
 #include "views/FatComposition.h"
 
+#include "lang/LanguageText.h"
 #include "program/Program.h"
 #include "text/NumberFormat.h"
 
@@ -51,25 +52,27 @@ float omegaRatio(float omega3, float omega6)
     return omega3 > 0.01f ? omega6 / omega3 : 0.0f;
 }
 
-View build(const Figures& f, Display display)
+View build(const Figures& f, Display display, const LanguageState* language)
 {
+    const LanguageState swedish;
+    const LanguageState& l = language ? *language : swedish;
     using ResultDisplay::SliceColour;
     View v;
     v.display = display;
     switch (display) {
     case Display::Bars:
-        v.bars.push_back({u"Mättat"_s + g8(f.saturated) + u'g', f.saturatedShare});
-        v.bars.push_back({u"Enkelomättat"_s + g8(f.monounsaturated) + u'g', f.monoShare});
-        v.bars.push_back({u"Fleromättat"_s + g8(f.polyunsaturated) + u'g', f.polyShare});
+        v.bars.push_back({languageText(l, u"Mättat"_s) + g8(f.saturated) + u'g', f.saturatedShare});
+        v.bars.push_back({languageText(l, u"Enkelomättat"_s) + g8(f.monounsaturated) + u'g', f.monoShare});
+        v.bars.push_back({languageText(l, u"Fleromättat"_s) + g8(f.polyunsaturated) + u'g', f.polyShare});
         break;
     case Display::Pie: {
         // Rounding can make the parts exceed the whole: the rest is then 0,
         // never a negative slice.
         const float rest = f.fatShare - f.saturatedShare - f.monoShare - f.polyShare;
-        v.slices.push_back({u"Mättat"_s, f.saturatedShare, SliceColour::Red});
-        v.slices.push_back({u"Enkelomättat"_s, f.monoShare, SliceColour::Green});
-        v.slices.push_back({u"Fleromättat"_s, f.polyShare, SliceColour::Yellow});
-        v.slices.push_back({u"Övrigt fett"_s, rest > 0 ? rest : 0.0f, SliceColour::White});
+        v.slices.push_back({languageText(l, u"Mättat"_s), f.saturatedShare, SliceColour::Red});
+        v.slices.push_back({languageText(l, u"Enkelomättat"_s), f.monoShare, SliceColour::Green});
+        v.slices.push_back({languageText(l, u"Fleromättat"_s), f.polyShare, SliceColour::Yellow});
+        v.slices.push_back({languageText(l, u"Övrigt fett"_s), rest > 0 ? rest : 0.0f, SliceColour::White});
         break;
     }
     case Display::Omega: {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/AnalysisTable.h"
+struct LanguageState;
 #include "views/ResultDisplay.h"
 
 #include <vector>
@@ -33,7 +34,8 @@ struct View {
 
 // The figures of the level the view mode chooses.
 Figures figures(const Program& program);
-View build(const Figures& figures, Display display);
+// The legends ("Mättat", ...) are in the language of `language`, Swedish without one.
+View build(const Figures& figures, Display display, const LanguageState* language = nullptr);
 // Omega-6 grams / omega-3 grams, 0 when omega-3 is 0.01 g or less.
 float omegaRatio(float omega3, float omega6);
 

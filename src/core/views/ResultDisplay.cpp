@@ -1,5 +1,7 @@
 #include "views/ResultDisplay.h"
 
+#include "lang/LanguageText.h"
+#include "lang/MealNames.h"
 #include "program/Program.h"
 #include "registration/MealEditor.h"
 #include "registration/MealTotals.h"
@@ -82,11 +84,13 @@ QString chartTitle(const Program& p, const State& state)
         static const std::array<const char16_t*, 9> words = {u"Breakfast ", u"Lunch ",   u"Dinner ",
                                                              u"Extra 1 ",   u"Extra 2 ", u"Extra 3 ",
                                                              u"Extra 4 ",   u"Extra 5 ", u"Extra 6 "};
-        const QString word = reg.wholeDay && reg.currentMeal == 0
-                                 ? u"one day "_s
-                                 : QString::fromUtf16(words[std::size_t(std::clamp(reg.currentMeal, 0, 8))]);
+        // Given in English in every language; a pack may still set them.
+        const QString word = languageText(
+            p.language(), reg.wholeDay && reg.currentMeal == 0
+                              ? u"one day "_s
+                              : QString::fromUtf16(words[std::size_t(std::clamp(reg.currentMeal, 0, 8))]));
         return (missing ? u"Antal livsmedel som saknar näringsuppgift "_s
-                        : u"% of recommended intake for "_s) +
+                        : languageText(p.language(), u"% of recommended intake for "_s)) +
                word + dayText(p);
     }
     case ViewMode::Day:
@@ -99,12 +103,8 @@ QString chartTitle(const Program& p, const State& state)
         if (state.daysViewItem == 0)
             return u"Näring i % av dagsbehovet för perioden"_s;
         {
-            static const std::array<const char16_t*, 9> names = {
-                u"Frukost",     u"Lunch",       u"Middag",      u"Mellanmål 1", u"Mellanmål 2",
-                u"Mellanmål 3", u"Mellanmål 4", u"Mellanmål 5", u"Mellanmål 6"};
             const int m = std::clamp(state.daysViewItem - 1, 0, 8);
-            const QString name =
-                m == 0 ? p.settings().longBreakfastName : QString::fromUtf16(names[std::size_t(m)]);
+            const QString name = MealNames::title(p.language(), m, p.settings().longBreakfastName);
             return u"Näring för "_s + name + u" under perioden i % av behovet."_s;
         }
     }
@@ -215,16 +215,16 @@ Pies buildPies(const Program& p)
 
     Pies pies;
     if (protein + fat + carbohydrate + alcohol > 10.0f) {
-        pies.actual.push_back({u"Prot"_s, protein, SliceColour::Green});
-        pies.actual.push_back({u"Fett"_s, fat, SliceColour::Red});
-        pies.actual.push_back({u"Kolh"_s, carbohydrate, SliceColour::Blue});
+        pies.actual.push_back({languageText(p.language(), u"Prot"_s), protein, SliceColour::Green});
+        pies.actual.push_back({languageText(p.language(), u"Fett"_s), fat, SliceColour::Red});
+        pies.actual.push_back({languageText(p.language(), u"Kolh"_s), carbohydrate, SliceColour::Blue});
         if (alcohol > 1.0f)
             pies.actual.push_back({u"Alko"_s, alcohol, SliceColour::Yellow});
     }
     const auto& ideal = p.instSettings().appliedIdeal();
-    pies.ideal.push_back({u"Prot"_s, float(ideal[0]), SliceColour::Green});
-    pies.ideal.push_back({u"Fett"_s, float(ideal[1]), SliceColour::Red});
-    pies.ideal.push_back({u"Kolh"_s, float(ideal[2]), SliceColour::Blue});
+    pies.ideal.push_back({languageText(p.language(), u"Prot"_s), float(ideal[0]), SliceColour::Green});
+    pies.ideal.push_back({languageText(p.language(), u"Fett"_s), float(ideal[1]), SliceColour::Red});
+    pies.ideal.push_back({languageText(p.language(), u"Kolh"_s), float(ideal[2]), SliceColour::Blue});
     if (alcohol > 1.0f)
         pies.ideal.push_back({u"Alko max"_s, 5.0f, SliceColour::Yellow});
     return pies;

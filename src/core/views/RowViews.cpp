@@ -1,5 +1,6 @@
 #include "views/RowViews.h"
 
+#include "lang/LanguageText.h"
 #include "program/Program.h"
 #include "registration/MealEditor.h"
 #include "registration/MealGridText.h"
@@ -92,8 +93,8 @@ RowNutrientTable rowNutrients(Program& p)
         title[1] = row->name.toString() + u"  "_s + MealGridText::grams(row->grams) + u" gram"_s;
     title[2] = p.mealEditor().currentMealName();
     title[3] = dayName(p);
-    title[4] = u"RDI"_s;
-    title[5] = u"% av RDI"_s;
+    title[4] = languageText(p.language(), u"RDI"_s);
+    title[5] = languageText(p.language(), u"% av RDI"_s);
     title[6] = u"Dagens summa"_s;
 
     const int foods = foodsOfDay(reg, d);

@@ -1,5 +1,6 @@
 #include "views/SaltView.h"
 
+#include "lang/LanguageText.h"
 #include "program/Program.h"
 #include "text/NumberFormat.h"
 
@@ -26,11 +27,15 @@ Display build(const Program& p)
     s.grams = saltFromSodium(sodium);
     s.missing = period ? t.periodMissing[Nutrient::Sodium] : t.dayMissing[std::size_t(d)][Nutrient::Sodium];
     s.barPosition = int(std::clamp<long long>(NumberFormat::rounded(s.grams), 0, BarMaximum));
-    QString amount = (period ? u"Dagsmedelvärdet salt är: "_s : u"Saltmängden denna dag är: "_s) +
+    QString amount = languageText(p.language(),
+                                  period ? u"Dagsmedelvärdet salt är: "_s : u"Saltmängden denna dag är: "_s) +
                      NumberFormat::fixed(s.grams, 1) + u" gram."_s;
     if (s.missing >= 1)
-        amount += u"    %1 livsmedel saknar uppgift om saltinnehåll."_s.arg(s.missing);
-    s.memo << u"Kvinnor bör minska intaget av salt till 6 gram per dag, män till 7 gram."_s << amount;
+        amount += u"    "_s + QString::number(s.missing) +
+                  languageText(p.language(), u" livsmedel saknar uppgift om saltinnehåll."_s);
+    s.memo << languageText(p.language(),
+                           u"Kvinnor bör minska intaget av salt till 6 gram per dag, män till 7 gram."_s)
+           << amount;
     return s;
 }
 
