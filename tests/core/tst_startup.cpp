@@ -4,7 +4,9 @@
 #include "program/Program.h"
 #include "program/ProgramFolder.h"
 #include "tables/TableStore.h"
+#include "text/TextFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -18,6 +20,30 @@ using namespace Qt::StringLiterals;
 class TestStartup : public QObject
 {
     Q_OBJECT
+
+    static void writeBytes(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    static QByteArray readBytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QString listPath(const QString& folder)
+    {
+        return QDir(folder).filePath(QString::fromUtf16(ProgramFolder::OfferedList));
+    }
+    static QStringList offeredNames(const QString& folder)
+    {
+        QStringList names;
+        for (const QString& line : TextFile::readLines(listPath(folder)).value_or(QStringList()))
+            if (!line.startsWith(u'#'))
+                names << line;
+        return names;
+    }
 
     static void addMinimalFiles(const TestFolder& folder)
     {
@@ -296,7 +322,11 @@ private slots:
             QVERIFY(!QFileInfo::exists(folder));
 
         QVERIFY2(ProgramFolder::prepare(folder, TestFolder::templatePath(), &error), qPrintable(error));
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), shipped);
+        // Every shipped file, and the list that names them as offered.
+        QStringList expected = shipped;
+        expected << QString::fromUtf16(ProgramFolder::OfferedList);
+        expected.sort();
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
         for (const QString& name : shipped)
             QCOMPARE(QFileInfo(QDir(folder).filePath(name)).size(),
                      QFileInfo(shippedDir.filePath(name)).size());
@@ -338,6 +368,103 @@ private slots:
         fav.close();
         QVERIFY2(ProgramFolder::prepare(used, TestFolder::templatePath(), &error), qPrintable(error));
         QVERIFY(!QFile::exists(used + u"/velkora.db"_s));
+    }
+
+    // A folder made from an earlier template (its first four files, what the
+    // user changed, added and removed, no list of offered files) gets every
+    // file the template gained since, once: nothing it has is replaced, and
+    // a file removed after that stays removed. A file the template gains
+    // later still arrives.
+    void earlierFolderIsCompletedFromTemplate()
+    {
+        TestFolder parent(false);
+        const QString folder = parent.filePath(u"Velkora"_s);
+        const QDir shippedDir(TestFolder::templatePath());
+        QVERIFY(QDir().mkdir(folder));
+        for (const QString& name : ProgramFolder::FirstTemplateFiles)
+            QVERIFY(QFile::copy(shippedDir.filePath(name), folder + u'/' + name));
+        const QByteArray ownCfg = "fallbackPassword=EGET\r\n";
+        writeBytes(folder + u"/velkora.cfg"_s, ownCfg);
+        QFile::remove(folder + u"/nvval.txt"_s); // removed by the user
+        writeBytes(folder + u"/favoriter.txt"_s, "Banan\r\n");
+        writeBytes(folder + u"/sprak.skv"_s, "egen\r\n"); // a file of the user's under a later template name
+
+        QString error;
+        QVERIFY2(ProgramFolder::prepare(folder, TestFolder::templatePath(), &error), qPrintable(error));
+        const QStringList later = {u"synonymer.txt"_s, u"livsgrupper.txt"_s,   u"info.txt"_s,
+                                   u"aktiv.txt"_s,     u"sprak_svenska.skv"_s, u"sprak_engelska.skv"_s,
+                                   u"handbok.html"_s};
+        for (const QString& name : later) {
+            QVERIFY2(shippedDir.exists(name), qPrintable(name));
+            QCOMPARE(readBytes(folder + u'/' + name), readBytes(shippedDir.filePath(name)));
+        }
+        QCOMPARE(readBytes(folder + u"/velkora.cfg"_s), ownCfg);
+        QCOMPARE(readBytes(folder + u"/sprak.skv"_s), QByteArray("egen\r\n"));
+        QCOMPARE(readBytes(folder + u"/favoriter.txt"_s), QByteArray("Banan\r\n"));
+        QVERIFY(!QFile::exists(folder + u"/nvval.txt"_s));
+        const QStringList offered = offeredNames(folder);
+        for (const QString& name : shippedDir.entryList(QDir::Files))
+            QVERIFY2(offered.contains(name), qPrintable(name));
+
+        // Offered once: what the user removes now stays removed.
+        QFile::remove(folder + u"/synonymer.txt"_s);
+        const QDateTime listWritten = QFileInfo(listPath(folder)).lastModified();
+        QVERIFY2(ProgramFolder::prepare(folder, TestFolder::templatePath(), &error), qPrintable(error));
+        QVERIFY(!QFile::exists(folder + u"/synonymer.txt"_s));
+        QVERIFY(!QFile::exists(folder + u"/nvval.txt"_s));
+        QCOMPARE(QFileInfo(listPath(folder)).lastModified(), listWritten); // nothing new: not rewritten
+
+        // A template that gained a file brings that file alone.
+        TestFolder newer(false);
+        for (const QString& name : shippedDir.entryList(QDir::Files))
+            QVERIFY(QFile::copy(shippedDir.filePath(name), newer.filePath(name)));
+        newer.write(u"nytt.txt"_s, "ny\r\n");
+        QVERIFY2(ProgramFolder::prepare(folder, newer.path(), &error), qPrintable(error));
+        QCOMPARE(readBytes(folder + u"/nytt.txt"_s), QByteArray("ny\r\n"));
+        QVERIFY(!QFile::exists(folder + u"/synonymer.txt"_s));
+        QVERIFY(offeredNames(folder).contains(u"nytt.txt"_s));
+
+        ScriptedDialogs dialogs;
+        Program program(folder, dialogs);
+        QVERIFY(program.startUp());
+    }
+
+    // A copy that fails while completing names the file and leaves the list
+    // as it was, so the next start tries again; a folder that is not a
+    // program folder (no database) is never completed.
+    void failedCompletionIsRetried()
+    {
+        TestFolder parent(false);
+        const QString folder = parent.filePath(u"Velkora"_s);
+        const QDir shippedDir(TestFolder::templatePath());
+        QVERIFY(QDir().mkdir(folder));
+        for (const QString& name : ProgramFolder::FirstTemplateFiles)
+            QVERIFY(QFile::copy(shippedDir.filePath(name), folder + u'/' + name));
+        ProgramFolder::setCopyFunction([](const QString& from, const QString& to, QString& reason) {
+            if (from.endsWith(u"handbok.html"_s)) {
+                reason = u"Enheten är full"_s;
+                return false;
+            }
+            return QFile::copy(from, to);
+        });
+        QString error;
+        const bool prepared = ProgramFolder::prepare(folder, TestFolder::templatePath(), &error);
+        ProgramFolder::setCopyFunction({});
+        QVERIFY(!prepared);
+        QCOMPARE(error, u"Filen %1 kan inte kopieras till programmappen %2 (Enheten är full)."_s.arg(
+                            shippedDir.filePath(u"handbok.html"_s), folder));
+        QVERIFY(!QFile::exists(listPath(folder)));
+        QVERIFY(!QFile::exists(folder + u"/handbok.html"_s));
+
+        QVERIFY2(ProgramFolder::prepare(folder, TestFolder::templatePath(), &error), qPrintable(error));
+        QCOMPARE(readBytes(folder + u"/handbok.html"_s), readBytes(shippedDir.filePath(u"handbok.html"_s)));
+        QVERIFY(offeredNames(folder).contains(u"handbok.html"_s));
+
+        const QString other = parent.filePath(u"Annat"_s);
+        QVERIFY(QDir().mkdir(other));
+        writeBytes(other + u"/favoriter.txt"_s, "");
+        QVERIFY2(ProgramFolder::prepare(other, TestFolder::templatePath(), &error), qPrintable(error));
+        QCOMPARE(QDir(other).entryList(QDir::Files), QStringList{u"favoriter.txt"_s});
     }
 
     // A parent folder that cannot be written: a clear message, nothing made.

@@ -100,6 +100,8 @@ void writeDataFolder(const QString& dir)
                                                 "Vila och s\xC3\xB6mn;S\xC3\xB6mn;0.95;07030\n"
                                                 "Sport;Fotboll;7.0;15610\n");
     writeFile(dir + u"/text/livsgrupper.txt"_s, "1;Mjölk, ost, ägg;Mejeri\n10;okänt\n");
+    writeFile(dir + u"/text/handbok.html"_s,
+              "<html><head><meta charset=\"utf-8\"></head>\n<p>Måltid</p>\n</html>\n");
 }
 
 // One recipe block of the recipe source with the given title, portions and
@@ -540,7 +542,11 @@ private slots:
         // The food-group mapping, in Windows-1252 like every other text file.
         QCOMPARE(readFile(out.filePath(u"livsgrupper.txt"_s)),
                  QByteArray("1;Mj\xf6lk, ost, \xe4gg;Mejeri\r\n10;ok\xe4nt\r\n"));
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 7);
+        // The manual stays UTF-8, as its page says.
+        QCOMPARE(
+            readFile(out.filePath(u"handbok.html"_s)),
+            QByteArray("<html><head><meta charset=\"utf-8\"></head>\r\n<p>M\xc3\xa5ltid</p>\r\n</html>\r\n"));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 8);
     }
 
     // The general recipes: every field as the source gives it, the ingredients
@@ -670,6 +676,12 @@ private slots:
                                              << u"line 2: unknown key \"portion:\""_s;
         QTest::newRow("recipe: not UTF-8")
             << recipes << QByteArray("recept: Sm\xf6rgr\xf6t\n") << u"recept2.txt: the text is not UTF-8"_s;
+        QTest::newRow("manual without its character set")
+            << u"text/handbok.html"_s << QByteArray("<html><p>M\xc3\xa5ltid</p></html>\n")
+            << u"handbok.html: the page does not declare <meta charset=\"utf-8\">"_s;
+        QTest::newRow("manual not UTF-8")
+            << u"text/handbok.html"_s << QByteArray("<meta charset=\"utf-8\"><p>M\xe5ltid</p>\n")
+            << u"handbok.html: the file is not UTF-8 text"_s;
     }
     void failedBuildKeepsPreviousTemplate()
     {
@@ -694,7 +706,7 @@ private slots:
 
         QCOMPARE(readFile(out.filePath(u"velkora.db"_s)), previousDb);
         QCOMPARE(readFile(out.filePath(u"nvval.txt"_s)), previousSelection);
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 7); // no half-built file left
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 8); // no half-built file left
     }
 };
 

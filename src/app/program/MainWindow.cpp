@@ -13,6 +13,7 @@
 #include "norms/NormToolWindows.h"
 #include "program/AboutWindow.h"
 #include "program/Dialogs.h"
+#include "program/HelpPages.h"
 #include "program/KeyboardCommands.h"
 #include "program/LanguageApplier.h"
 #include "program/Program.h"
@@ -22,7 +23,6 @@
 #include "registration/MealPanel.h"
 #include "settings/SettingsWindow.h"
 #include "surveys/SurveyCommands.h"
-#include "text/TextFile.h"
 #include "views/AnalysisWindows.h"
 #include "views/ResultDisplay.h"
 #include "views/ResultPanel.h"
@@ -262,10 +262,11 @@ void MainWindow::buildMenus()
         a->setObjectName(menuObjectName(c));
         m_actions.insert(c, a);
     }
-    connect(menuAction(u"wwwInfo"_s), &QAction::triggered, this,
-            [this] { openConfiguredAddress(u"infoUrl"_s); });
+    connect(menuAction(u"wwwInfo"_s), &QAction::triggered, this, [this] {
+        HelpPages::open(m_program.folder(), m_program.dialogs(), HelpPages::Page::Information);
+    });
     connect(menuAction(u"Hjälp"_s), &QAction::triggered, this,
-            [this] { openConfiguredAddress(u"manualUrl"_s); });
+            [this] { HelpPages::open(m_program.folder(), m_program.dialogs(), HelpPages::Page::Manual); });
 
     QAction* about = menuBar()->addAction(u"Om Velkora"_s);
     about->setObjectName(u"Om1"_s);
@@ -303,22 +304,6 @@ QWidget* MainWindow::buildToolButtons()
         circle->setToolTip(u"Visar energifördelningen för valt livsmedel"_s);
     layout->addStretch(1);
     return column;
-}
-
-void MainWindow::openConfiguredAddress(const QString& key)
-{
-    // The maker's pages are settings of the program folder, so an
-    // organisation can point them at its own instructions.
-    QString address;
-    if (const auto lines = TextFile::readLines(m_program.filePath(u"velkora.cfg"_s))) {
-        for (const QString& line : *lines) {
-            if (line.startsWith(key + u'='))
-                address = line.mid(key.size() + 1).trimmed();
-        }
-    }
-    const QUrl url(address, QUrl::StrictMode);
-    if (address.isEmpty() || !m_program.dialogs().openUrl(url))
-        m_program.dialogs().message(u"Ingen webbadress är inställd för detta (%1 i velkora.cfg)."_s.arg(key));
 }
 
 void MainWindow::showStartUpState()

@@ -55,7 +55,6 @@ private:
     void refreshSelectors();
     QWidget* buildToolButtons();
     QAction* addItem(QMenu* menu, const QString& caption);
-    void openConfiguredAddress(const QString& key);
 
     Program& m_program;
     FoodSearchPanel* m_searchPanel;

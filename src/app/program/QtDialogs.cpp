@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -68,10 +69,18 @@ QString QtDialogs::folderName(const QString& title, const QString& folder)
 
 bool QtDialogs::openUrl(const QUrl& url)
 {
-    // Only web addresses are handed to the system; a stored "file:" or other
-    // scheme could start a program.
-    if (!url.isValid() || (url.scheme() != u"http"_s && url.scheme() != u"https"_s))
+    // Only web addresses and local pages are handed to the system: any other
+    // "file:" address or scheme could start a program.
+    if (!url.isValid())
         return false;
+    if (url.isLocalFile()) {
+        const QFileInfo page(url.toLocalFile());
+        const QString suffix = page.suffix().toLower();
+        if (!page.isFile() || (suffix != u"html"_s && suffix != u"htm"_s))
+            return false;
+    } else if ((url.scheme() != u"http"_s && url.scheme() != u"https"_s) || url.host().isEmpty()) {
+        return false;
+    }
     return QDesktopServices::openUrl(url);
 }
 

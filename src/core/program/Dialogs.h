@@ -35,7 +35,8 @@ public:
     virtual QString openFileName(const FileRequest& request) = 0;
     virtual QString saveFileName(const FileRequest& request) = 0;
     virtual QString folderName(const QString& title, const QString& folder) = 0;
-    // Opens a web address in the system's browser; only http and https are passed on.
+    // Opens a web address or a local page (.html) in the system's browser;
+    // nothing else is passed on.
     virtual bool openUrl(const QUrl& url) = 0;
     virtual void beep() = 0;
     // Progress of long work, shown in the status line; an empty text hides it.

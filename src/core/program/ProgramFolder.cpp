@@ -1,5 +1,7 @@
 #include "program/ProgramFolder.h"
 
+#include "text/TextFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,9 +58,12 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
+// The files a template ships; the folder's own marks are never among them.
 QStringList templateFiles(const QString& templateFolder)
 {
-    return QDir(templateFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QStringList names = QDir(templateFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    names.removeAll(QString::fromUtf16(OfferedList));
+    return names;
 }
 
 // Copies the named template files into `to`, replacing what is there.
@@ -179,6 +184,11 @@ bool prepare(const QString& folder, const QString& templateFolder, QString* erro
         }
         if (!ok)
             return false;
+        // A program folder (one with its database) gets what the template
+        // gained since it was made; a folder of something else is left alone.
+        if (QFileInfo::exists(dir.filePath(u"velkora.db"_s)) &&
+            !completeFromTemplate(folder, templateFolder, error))
+            return false;
     } else if (!dir.exists() && !QDir().mkpath(folder)) {
         setError(error, u"Programmappen %1 kan inte skapas."_s.arg(folder));
         return false;
@@ -186,6 +196,52 @@ bool prepare(const QString& folder, const QString& templateFolder, QString* erro
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isWritable()) {
         setError(error, u"Programmappen %1 är inte skrivbar."_s.arg(folder));
+        return false;
+    }
+    return true;
+}
+
+bool completeFromTemplate(const QString& folder, const QString& templateFolder, QString* error)
+{
+    const QDir dir(folder);
+    const QString listPath = dir.filePath(QString::fromUtf16(OfferedList));
+    const bool listExists = QFileInfo::exists(listPath);
+    QStringList offered;
+    if (listExists) {
+        const std::optional<QStringList> lines = TextFile::readLines(listPath);
+        if (!lines) {
+            setError(error, u"Filen %1 i programmappen kan inte läsas."_s.arg(listPath));
+            return false;
+        }
+        for (const QString& line : *lines) {
+            const QString name = line.trimmed();
+            if (!name.isEmpty() && !name.startsWith(u'#'))
+                offered << name;
+        }
+    } else {
+        offered = FirstTemplateFiles;
+    }
+
+    QStringList newlyOffered;
+    QStringList missing;
+    for (const QString& name : templateFiles(templateFolder)) {
+        if (name == QString::fromUtf16(IncompleteMark) || offered.contains(name))
+            continue;
+        newlyOffered << name;
+        if (!QFileInfo::exists(dir.filePath(name)))
+            missing << name;
+    }
+    if (listExists && newlyOffered.isEmpty())
+        return true;
+    if (!copyFiles(templateFolder, missing, folder, folder, error))
+        return false;
+
+    QStringList lines = {u"# Mallens filer som redan lagts i denna programmapp. En fil som står här"_s,
+                         u"# kopieras inte in igen, även om den tas bort ur mappen."_s};
+    lines << offered << newlyOffered;
+    QString reason;
+    if (!TextFile::writeLines(listPath, lines, &reason)) {
+        setError(error, u"Filen %1 kan inte skrivas (%2)."_s.arg(listPath, reason));
         return false;
     }
     return true;

@@ -172,6 +172,13 @@ bool build(const QString& dataDir, const QString& outDir, QString& error)
             return false;
         texts.push_back(std::move(*text));
     }
+    // The user manual that "Hjälp" opens when no web address is set.
+    if (QFile::exists(dataDir + u"/text/handbok.html"_s)) {
+        std::optional<TextOutput> page = readText(dataDir, u"handbok.html"_s, &TextFiles::webPage, error);
+        if (!page)
+            return false;
+        texts.push_back(std::move(*page));
+    }
     const Records reserved = RowConversion::reservedOwnFoods(ReservedOwnFoods);
     const Records none;
 

@@ -17,6 +17,7 @@
 //   <data>/text/synonymer.txt  -> synonymer.txt (Windows-1252)
 //   <data>/text/info.txt       -> info.txt    (Windows-1252; when present)
 //   <data>/text/livsgrupper.txt -> livsgrupper.txt (Windows-1252)
+//   <data>/text/handbok.html   -> handbok.html (the user manual, UTF-8; when present)
 //
 // Everything is read and checked before anything in the output folder is
 // replaced. The database is built in a temporary file beside its final name

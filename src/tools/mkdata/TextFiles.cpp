@@ -197,6 +197,23 @@ std::optional<QByteArray> plainText(const QByteArray& utf8Source, QString& error
     return withCrLf(out);
 }
 
+std::optional<QByteArray> webPage(const QByteArray& utf8Source, QString& error)
+{
+    const std::optional<QStringList> lines = utf8Lines(utf8Source, error);
+    if (!lines)
+        return std::nullopt;
+    static const QRegularExpression charset(u"<meta\\s+charset=\"?utf-8\"?"_s,
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (!charset.match(lines->join(u'\n')).hasMatch()) {
+        error = u"the page does not declare <meta charset=\"utf-8\">"_s;
+        return std::nullopt;
+    }
+    QList<QByteArray> out;
+    for (const QString& line : *lines)
+        out.append(line.toUtf8());
+    return withCrLf(out);
+}
+
 std::optional<QByteArray> activityTable(const QByteArray& utf8Csv, QString& error)
 {
     namespace A = ColumnMapping::Activity;

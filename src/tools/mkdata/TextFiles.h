@@ -33,6 +33,12 @@ std::optional<QByteArray> nutrientSelection(const QByteArray& utf8Source, QStrin
 // Any other text file ("velkora.cfg"): the same lines in Windows-1252.
 std::optional<QByteArray> plainText(const QByteArray& utf8Source, QString& error);
 
+// A page of the user manual ("handbok.html"): shipped as the UTF-8 it is
+// written in, with CR LF line ends. The page must say so itself
+// (<meta charset="utf-8">), since a browser opening a local file has nothing
+// else to go by.
+std::optional<QByteArray> webPage(const QByteArray& utf8Source, QString& error);
+
 // "aktiv.txt" from the activity source (UTF-8, ";"-separated, header
 // group;name;factor;compendium_code): one line "0;group;name;factor;" per
 // activity in Windows-1252. Every name must be longer than two characters
