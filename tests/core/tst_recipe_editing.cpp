@@ -535,6 +535,36 @@ private slots:
         QCOMPARE(m_program->tables().findByCode(u"egna"_s, u"egna3"_s)->name, u"Andra"_s);
     }
 
+    // A refused food says why and leaves the reserved records of `egna` as they were.
+    void storeMealAsFoodNameOrWeightRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("message");
+        const QString badName =
+            u"Artikeln behöver ett namn på högst 100 tecken, utan { och }, som inte är RESERV."_s;
+        QTest::newRow("empty name") << u"  "_s << u"100"_s << badName;
+        QTest::newRow("reserved word") << u"reserv"_s << u"100"_s << badName;
+        QTest::newRow("code braces") << u"Gröt {ny}"_s << u"100"_s << badName;
+        QTest::newRow("name too long") << QString(101, u'g') << u"100"_s << badName;
+        QTest::newRow("weight zero") << u"Gröt"_s << u"0"_s << u"Felaktig vikt"_s;
+        QTest::newRow("weight negative") << u"Gröt"_s << u"-300"_s << u"Felaktig vikt"_s;
+        QTest::newRow("weight no number") << u"Gröt"_s << u"tre hekto"_s << u"Felaktig vikt"_s;
+    }
+    void storeMealAsFoodNameOrWeightRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, weight);
+        QFETCH(QString, message);
+        breadAndMilk();
+        m_dialogs->answers = {A::Yes};
+        m_dialogs->inputs = {name, weight};
+        QVERIFY(!RecipeEditing::storeMealAsFood(*m_program));
+        QCOMPARE(m_dialogs->messages, QStringList{message});
+        QCOMPARE(m_program->tables().findByCode(u"egna"_s, u"egna2"_s)->name, u"RESERV"_s);
+        QCOMPARE(m_program->tables().findByCode(u"egna"_s, u"egna3"_s)->name, QString());
+    }
+
     // The finished weight follows the recipe: stored with it, divided with
     // its amounts, offered when the meal becomes a food. 160 g bread and
     // 200 g milk (2140 kJ, 19.8 g protein, 8 g fat, 360 g raw) cook down to
