@@ -35,14 +35,24 @@ void benchRecipes()
     program.recipeState().form = {u"Bänkrecept"_s, {}, {}, u"Blanda."_s, u"1"_s, {}, {}};
 
     int n = 0;
+    int listed = 0;
     const double store = Bench::medianMs(
         [&] {
-            // A new title each time: a record is appended and the sections rebuilt.
-            program.recipeState().form.title = u"Bänkrecept %1"_s.arg(++n);
+            // A new title each time: a record is appended, the sections
+            // rebuilt, and a name search finds it in the food list.
+            const QString title = u"Bänkrecept %1"_s.arg(++n);
+            program.recipeState().form.title = title;
             RecipeEditing::saveRecipe(program, RecipeEditing::Register::Own);
+            program.foodSearch().nameSearch(title);
+            const FoodList& list = program.foodSearch().list();
+            for (int row = 0; row < list.size(); ++row)
+                if (list.at(row).text.startsWith(title))
+                    ++listed;
         },
         21);
     Bench::report("recipe_store_ms", store, "ms");
+    if (listed < n)
+        std::fprintf(stderr, "recipes: %d of %d stored recipes were not listed\n", n - listed, n);
 
     QString code;
     for (const CatalogueEntry& e : program.catalogue().section(CatalogueSectionId::OwnRecipes).entries())

@@ -1,11 +1,13 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "printing/ReportDocument.h"
 #include "program/MainWindow.h"
 #include "program/Program.h"
 #include "recipes/CookbookWindow.h"
 #include "recipes/RecipeBrowserWindow.h"
 #include "recipes/RecipeEditing.h"
 #include "recipes/RecipeList.h"
+#include "recipes/RecipePrinter.h"
 #include "recipes/RecipeTable.h"
 #include "recipes/RecipeWindow.h"
 #include "registration/MealGridText.h"
@@ -214,16 +216,21 @@ private slots:
         QVERIFY(choice->isVisible());
         QTest::mouseClick(in<QRadioButton>(w, u"RadioGroup1Item3"_s), Qt::LeftButton);
         QVERIFY(!choice->isVisible());
-        // PDF: the fields go to the recipe window, whose print runs with the target.
+        // Paper: the fields go to the recipe window, whose print shows the
+        // recipe scaled to the portions asked for.
         in<QLineEdit>(w, u"EditExtra1"_s)->setText(u"Servera kall."_s);
-        click(w, u"ButtonSkriv"_s);
-        in<QRadioButton>(w, u"RadioGroup1Item1"_s)->click();
-        QVERIFY(!choice->isVisible());
         auto* recipeWindow = m_window->findChild<RecipeWindow*>(u"FormRecept"_s);
+        std::optional<ReportDocument> shown;
+        recipeWindow->printer()->showPreview = [&shown](const ReportDocument& d) { shown = d; };
+        m_dialogs.inputs = {u"4"_s};
+        click(w, u"ButtonSkriv"_s);
+        in<QRadioButton>(w, u"RadioGroup1Item0"_s)->click();
+        QVERIFY(!choice->isVisible());
         QCOMPARE(recipeWindow->titleEdit()->text(), u"Smoothie"_s);
         QCOMPARE(recipeWindow->extra1Edit()->text(), u"Servera kall."_s);
-        QCOMPARE(recipeWindow->property("printTarget").toString(), u"PDF"_s);
-        QCOMPARE(recipeWindow->property("gramsPerPortion").toString(), u"175"_s);
+        QVERIFY(shown);
+        QCOMPARE(shown->lines.at(0).group, u"Smoothie"_s);
+        QVERIFY2(shown->lines.at(0).text.endsWith(u"4 port."_s), qPrintable(shown->lines.at(0).text));
 
         // Deleted after the confirmation: gone from the register and the list.
         m_dialogs.clear();

@@ -91,7 +91,6 @@ const QList<CommandRow>& commandRows()
         row(u"VyMltid1"_s, Changes, u"view meal"_s, u"day view"_s);
         row(u"VyDag1"_s, Changes, u"view day"_s);
         row(u"VyDagar1"_s, Changes, u"view days"_s);
-        // "Kokbok" is built beside this; until it is merged it does nothing.
         row(u"Kokbok1"_s, OpensWindow, u"FormKokbok"_s);
         // "Normer"
         row(u"StandardnormerSNR1"_s, OpensWindow, u"FormNorm"_s);
@@ -108,6 +107,8 @@ const QList<CommandRow>& commandRows()
         row(u"Fabrikanter1"_s, OpensWindow, u"FormFabrikant"_s);
         row(u"Egna1"_s, OpensWindow, u"FormEgna"_s);
         row(u"Dabaslivsmedelsfretag1"_s, OpensWindow, u"FormDabas"_s);
+        row(u"Receptegna1"_s, OpensWindow, u"FormReceptTab"_s);
+        row(u"Receptallmnna1"_s, OpensWindow, u"FormReceptTab2"_s);
         row(u"Importeraartiklarfrnleverantr1"_s, FileDialog, u"Importera artiklar från leverantör"_s);
         // "Language"
         row(u"Svenska1"_s, Changes, u"language 1"_s, u"english"_s);
@@ -169,10 +170,6 @@ const QList<CommandRow>& commandRows()
     }();
     return rows;
 }
-
-// The one command known to do nothing yet: the cookbook is built on its own
-// branch, which wires its menu item.
-const QStringList KnownSilent = {QStringLiteral("Kokbok1")};
 
 } // namespace
 
@@ -455,8 +452,6 @@ private slots:
         work(control);
         QApplication::processEvents();
 
-        if (KnownSilent.contains(control))
-            QEXPECT_FAIL("", "the cookbook window is wired by its own branch", Abort);
         switch (Effect(effect)) {
         case OpensWindow:
             for (const QString& name : expected.split(u','))

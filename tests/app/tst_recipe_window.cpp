@@ -3,14 +3,18 @@
 #include "TestFolder.h"
 #include "program/MainWindow.h"
 #include "program/Program.h"
+#include "recipes/RecipePrinter.h"
 #include "recipes/RecipeTable.h"
 #include "recipes/RecipeWindow.h"
 #include "registration/MealEditor.h"
 #include "registration/MealGridText.h"
 
 #include <QAction>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -86,6 +90,54 @@ private slots:
         QTest::mouseClick(w->findChild<QPushButton*>(u"ButtonTaBort"_s), Qt::LeftButton);
         QVERIFY(!w->isVisible());
         QVERIFY(!RecipeTable::find(m_program->tables(), u"recept"_s, u"Bananmos"_s));
+    }
+
+    // "Skriv ut" to each output: 480 g banana for 4 portions printed for 8,
+    // with the finished weight typed in the window (400 g, 800 g for 8).
+    void printFromWindow()
+    {
+        m_window->findChild<QAction*>(u"Recept1"_s)->trigger();
+        RecipeWindow* w = recipeWindow();
+        QTRY_VERIFY(w->isVisible());
+        QTest::keyClicks(w->titleEdit(), u"Bananmos"_s);
+        QTest::keyClicks(w->portionsEdit(), u"4"_s);
+        QTest::keyClicks(w->cookedWeightEdit(), u"400"_s);
+        QCOMPARE(m_program->recipeState().form.cookedWeight, u"400"_s);
+        QCOMPARE(w->weightChangeLabel()->text(), u"Rå vikt 480 g, färdig 400 g: viktförändring -17 %"_s);
+
+        std::optional<ReportDocument> shown;
+        w->printer()->showPreview = [&shown](const ReportDocument& d) { shown = d; };
+        m_dialogs.inputs = {u"8"_s};
+        w->findChild<QAction*>(u"SkrivPapper"_s)->trigger();
+        QVERIFY(shown);
+        QCOMPARE(shown->lines.at(0).group, u"Bananmos"_s);
+        QVERIFY(shown->lines.at(0).text.endsWith(u"8 port."_s));
+        QVERIFY(shown->lines.at(2).text.startsWith(u"Banan"_s));
+        QVERIFY(shown->lines.at(2).text.contains(u"960 g"_s));
+
+        // The files: the last answer is offered and taken.
+        const QString pdf = m_folder.filePath(u"bananmos.pdf"_s);
+        const QString rtf = m_folder.filePath(u"bananmos.rtf"_s);
+        m_dialogs.clear();
+        m_dialogs.inputs = {u"8"_s, u"8"_s};
+        m_dialogs.fileNames = {pdf, rtf};
+        w->printer()->showPreview = [](const ReportDocument&) { QFAIL("no preview for a file"); };
+        w->findChild<QAction*>(u"SkrivPdf"_s)->trigger();
+        w->findChild<QAction*>(u"SkrivWord"_s)->trigger();
+        QCOMPARE(m_dialogs.inputInitials, (QStringList{u"8"_s, u"8"_s}));
+        QCOMPARE(m_dialogs.messages.size(), 2);
+        QProcess text;
+        text.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+        QVERIFY(text.waitForFinished(30000));
+        const QString pdfText = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString& part : {u"Bananmos"_s, u"8 port."_s, u"960 g"_s, u"Färdig vikt"_s, u"800 g"_s})
+            QVERIFY2(pdfText.contains(part), qPrintable(part + u" in\n"_s + pdfText));
+        QFile word(rtf);
+        QVERIFY(word.open(QIODevice::ReadOnly));
+        const QByteArray wordText = word.readAll();
+        QVERIFY(wordText.startsWith("{\\rtf1"));
+        QVERIFY(wordText.contains("Bananmos"));
+        QVERIFY(wordText.contains("960 g"));
     }
 
     void divideFromMenu()

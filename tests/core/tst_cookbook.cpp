@@ -273,7 +273,7 @@ private slots:
         QTest::newRow("empty title") << QString() << u"2"_s << u"Du måste ange en rubrik"_s;
         QTest::newRow("blank title") << u"   "_s << u"2"_s << u"Du måste ange en rubrik"_s;
         QTest::newRow("title with ;")
-            << u"Fil; mjölk"_s << u"2"_s << u"Rubriken får inte innehålla ; eller !."_s;
+            << u"Fil; mjölk"_s << u"2"_s << u"Rubriken får inte innehålla { } ! ; eller radbrytningar."_s;
         QTest::newRow("title too long")
             << QString(81, u'x') << u"2"_s << u"Rubriken får vara högst 80 tecken lång."_s;
         QTest::newRow("portions not whole")

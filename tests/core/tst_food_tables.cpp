@@ -5,6 +5,9 @@
 #include "registration/FoodLookup.h"
 #include "tables/TableStore.h"
 
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -173,6 +176,48 @@ private slots:
         QCOMPARE(e.unit.size(), 16);
         QCOMPARE(e.portion, u"12345678"_s);
         QCOMPARE(e.group.size(), 30);
+    }
+
+    // The key lookup of a table is prepared once and kept: it must see every
+    // write, let the table be dropped and rebuilt under it, and follow the
+    // store to another database file without a stale statement.
+    void keptLookupFollowsTablesAndConnection()
+    {
+        QTest::failOnWarning(QRegularExpression(u"still in use"_s));
+        TestFolder first(false);
+        TestFolder second(false);
+        QVERIFY(FixtureDatabase::create(first.path()));
+        QVERIFY(FixtureDatabase::create(second.path()));
+        TableStore store;
+        QVERIFY(store.open(second.filePath(u"velkora.db"_s)));
+        QVERIFY(
+            FixtureDatabase::insert(store, u"livtab100"_s, {{u"Kod"_s, u"1_1"_s}, {u"Livsmedel"_s, u"C"_s}}));
+        QVERIFY(store.open(first.filePath(u"velkora.db"_s)));
+        QVERIFY(
+            FixtureDatabase::insert(store, u"livtab100"_s, {{u"Kod"_s, u"1_1"_s}, {u"Livsmedel"_s, u"A"_s}}));
+        auto nameOf = [&store](const QString& code) {
+            const std::optional<FoodRecord> r = store.findByCode(u"livtab100"_s, code);
+            return r ? r->name : u"(none)"_s;
+        };
+        QCOMPARE(nameOf(u"1_1"_s), u"A"_s);
+        QCOMPARE(nameOf(u"2_2"_s), u"(none)"_s);
+
+        QSqlQuery q(store.database());
+        QVERIFY(q.exec(u"UPDATE livtab100 SET Livsmedel = 'A2' WHERE Kod = '1_1'"_s));
+        QCOMPARE(nameOf(u"1_1"_s), u"A2"_s);
+        // The kept statement holds no lock: the table can be dropped under it.
+        QVERIFY2(q.exec(u"DROP TABLE livtab100"_s), qPrintable(q.lastError().text()));
+        QCOMPARE(nameOf(u"1_1"_s), u"(none)"_s);
+        QVERIFY(store.createFoodTable(u"livtab100"_s));
+        QVERIFY(
+            FixtureDatabase::insert(store, u"livtab100"_s, {{u"Kod"_s, u"1_1"_s}, {u"Livsmedel"_s, u"B"_s}}));
+        QCOMPARE(nameOf(u"1_1"_s), u"B"_s);
+
+        q = QSqlQuery();
+        QVERIFY(store.open(second.filePath(u"velkora.db"_s)));
+        QCOMPARE(nameOf(u"1_1"_s), u"C"_s);
+        store.close();
+        QCOMPARE(nameOf(u"1_1"_s), u"(none)"_s);
     }
 
     void missingTablesLoadNothing()

@@ -218,8 +218,11 @@ private slots:
         QCOMPARE(reg().current(f + 1).grams, breadGrams * 2);
         // A text row is not divided.
         QCOMPARE(reg().current(f + 2).code.toString(), u"Vispa:"_s);
-        // An unknown ingredient leaves its row free.
+        // An unknown ingredient leaves its row free, and the user is told which.
         QVERIFY(!reg().current(f + 3).inUse());
+        QCOMPARE(m_dialogs->messages,
+                 QStringList{u"Livsmedel med nr okand i receptet finns inte längre i tabellerna; de raderna "
+                             "lämnades tomma."_s});
         // An own food takes its table's unit, not the entry's.
         QCOMPARE(reg().current(f + 4).unit.toString(), u"port"_s);
         QCOMPARE(reg().current(f + 4).grams, breadGrams * 30 / 200);

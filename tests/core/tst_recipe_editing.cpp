@@ -1,13 +1,22 @@
 #include "MealFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "catalogue/FoodListLine.h"
+#include "files/RegistrationFiles.h"
+#include "printing/ReportWriter.h"
 #include "program/Program.h"
 #include "recipes/Kodgram.h"
 #include "recipes/RecipeEditing.h"
+#include "recipes/RecipeList.h"
 #include "recipes/RecipePrintLines.h"
+#include "recipes/RecipeRegisterList.h"
+#include "recipes/RecipeReport.h"
 #include "recipes/RecipeTable.h"
+#include "text/TextFile.h"
 
+#include <QLocale>
 #include <QTest>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using namespace Nutrient;
@@ -191,41 +200,104 @@ private slots:
         QCOMPARE(RecipeTable::find(m_program->tables(), u"recept2"_s, u"Gammalt"_s)->group1, u"Ny"_s);
     }
 
+    // Every refused save says why and leaves both the register and the food
+    // list as they were.
     void saveRefused_data()
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("portions");
         QTest::addColumn<bool>("withRows");
+        QTest::addColumn<QString>("goneCode");  // a row whose food no table holds
+        QTest::addColumn<QString>("cooked");    // the finished weight typed
+        QTest::addColumn<bool>("fullRegister"); // the register at its capacity
         QTest::addColumn<QString>("message");
-        QTest::newRow("no title") << QString() << u"1"_s << true << u"Du måste ange en rubrik"_s;
-        QTest::newRow("title too long")
-            << QString(81, u'a') << u"1"_s << true << u"Rubriken får vara högst 80 tecken lång."_s;
+        const QString separators = u"Rubriken får inte innehålla { } ! ; eller radbrytningar."_s;
+        QTest::newRow("no title") << QString() << u"1"_s << true << QString() << QString() << false
+                                  << u"Du måste ange en rubrik"_s;
+        QTest::newRow("blank title") << u"   "_s << u"1"_s << true << QString() << QString() << false
+                                     << u"Du måste ange en rubrik"_s;
+        QTest::newRow("title too long") << QString(81, u'a') << u"1"_s << true << QString() << QString()
+                                        << false << u"Rubriken får vara högst 80 tecken lång."_s;
         QTest::newRow("brace in title")
-            << u"Soppa {ny}"_s << u"1"_s << true << u"Rubriken får inte innehålla { eller }."_s;
-        QTest::newRow("no rows") << u"Tom"_s << u"1"_s << false
+            << u"Soppa {ny}"_s << u"1"_s << true << QString() << QString() << false << separators;
+        QTest::newRow("code separator in title")
+            << u"Soppa!"_s << u"1"_s << true << QString() << QString() << false << separators;
+        QTest::newRow("entry separator in title")
+            << u"Soppa; ny"_s << u"1"_s << true << QString() << QString() << false << separators;
+        QTest::newRow("line break in title")
+            << u"Soppa\nny"_s << u"1"_s << true << QString() << QString() << false << separators;
+        QTest::newRow("no rows") << u"Tom"_s << u"1"_s << false << QString() << QString() << false
                                  << u"Måltiden är tom: ett recept måste ha minst en rad."_s;
         QTest::newRow("zero portions")
-            << u"Noll"_s << u"0"_s << true
+            << u"Noll"_s << u"0"_s << true << QString() << QString() << false
             << u"Antal portioner måste vara ett helt tal, minst 1 (\"0\" går inte)."_s;
         QTest::newRow("negative portions")
-            << u"Minus"_s << u"-2"_s << true
+            << u"Minus"_s << u"-2"_s << true << QString() << QString() << false
             << u"Antal portioner måste vara ett helt tal, minst 1 (\"-2\" går inte)."_s;
         QTest::newRow("portions not a number")
-            << u"Text"_s << u"4,5"_s << true
+            << u"Text"_s << u"4,5"_s << true << QString() << QString() << false
             << u"Antal portioner måste vara ett helt tal, minst 1 (\"4,5\" går inte)."_s;
+        QTest::newRow("ingredient gone from the tables")
+            << u"Gammal soppa"_s << u"1"_s << true << u"1_999"_s << QString() << false
+            << u"Receptet sparades inte: livsmedel med nr 1_999 finns inte längre i tabellerna. Ta bort "
+               "raden eller byt livsmedlet först."_s;
+        QTest::newRow("finished weight not a weight")
+            << u"Stek"_s << u"1"_s << true << QString() << u"mycket"_s << false
+            << u"Färdig vikt måste vara ett antal gram större än 0 (\"mycket\" går inte)."_s;
+        QTest::newRow("register full") << u"En till"_s << u"1"_s << true << QString() << QString() << true
+                                       << u"Receptregistret är fullt: det rymmer högst 801 recept."_s;
     }
     void saveRefused()
     {
         QFETCH(QString, title);
         QFETCH(QString, portions);
         QFETCH(bool, withRows);
+        QFETCH(QString, goneCode);
+        QFETCH(QString, cooked);
+        QFETCH(bool, fullRegister);
         QFETCH(QString, message);
+        TableStore& store = m_program->tables();
+        if (fullRegister) {
+            QVERIFY(store.database().transaction());
+            for (int i = 0; i < FoodCatalogue::RecipeCapacity; ++i)
+                QVERIFY(RecipeTable::insert(
+                    store, u"recept"_s,
+                    {u"Recept %1"_s.arg(i, 3, 10, QChar(u'0')), {}, {}, {}, {}, 1, {}, {}, {}, {}}));
+            QVERIFY(store.database().commit());
+            RecipeEditing::reloadRecipeSections(*m_program);
+        }
+        const int before = RecipeTable::count(store, u"recept"_s);
+        const int listed = m_program->catalogue().section(CatalogueSectionId::OwnRecipes).count();
         if (withRows)
             breadAndMilk();
+        if (!goneCode.isEmpty())
+            reg().editCurrent(3) = row(goneCode, 100, 100, u"port"_s);
         form() = {title, {}, {}, {}, portions, {}, {}};
+        form().cookedWeight = cooked;
         QVERIFY(!RecipeEditing::saveRecipe(*m_program, RecipeEditing::Register::Own));
         QCOMPARE(m_dialogs->messages, QStringList{message});
-        QCOMPARE(RecipeTable::count(m_program->tables(), u"recept"_s), 0);
+        QCOMPARE(RecipeTable::count(store, u"recept"_s), before);
+        QCOMPARE(m_program->catalogue().section(CatalogueSectionId::OwnRecipes).count(), listed);
+        if (!title.isEmpty())
+            QVERIFY(!RecipeTable::find(store, u"recept"_s, title));
+    }
+
+    // A full register still takes a new version of a recipe it holds.
+    void fullRegisterStillReplaces()
+    {
+        TableStore& store = m_program->tables();
+        QVERIFY(store.database().transaction());
+        // With the fixture's own general recipe the register is full.
+        for (int i = 0; i < FoodCatalogue::RecipeCapacity - 1; ++i)
+            QVERIFY(RecipeTable::insert(store, u"recept2"_s,
+                                        {u"Recept %1"_s.arg(i), {}, {}, {}, {}, 1, {}, {}, {}, {}}));
+        QVERIFY(store.database().commit());
+        breadAndMilk();
+        form() = {u"Recept 7"_s, u"Ny"_s, {}, {}, u"2"_s, {}, {}};
+        m_dialogs->answers = {A::Yes, A::Yes};
+        QVERIFY(RecipeEditing::saveRecipe(*m_program, RecipeEditing::Register::General));
+        QCOMPARE(RecipeTable::find(store, u"recept2"_s, u"Recept 7"_s)->group1, u"Ny"_s);
+        QCOMPARE(RecipeTable::count(store, u"recept2"_s), FoodCatalogue::RecipeCapacity);
     }
 
     // Before any load the delete looks in the general register.
@@ -333,11 +405,13 @@ private slots:
         in.proteinShare = 15.4;
         in.fatShare = 14.6;
         in.carbohydrateShare = 70;
+        in.cookedWeight = 600; // weighed for the 4 portions: 1200 g for 8
         const QList<RecipePrintLine> expected = {
             {u"Bröd"_s, u" 8.00 skiva"_s, u"320 g "_s},
             {u"Mjölk"_s, u" 2.00 glas"_s, u"400 g "_s},
             {u"Servera"_s, {}, {}},
             {u"Vikt"_s, {}, u"720 g"_s},
+            {u"Färdig vikt"_s, {}, u"1.20 kg"_s},
             {u"Vikt/port:   90 g"_s, {}, {}},
             {},
             {},
@@ -460,6 +534,306 @@ private slots:
                  QStringList{
                      u"Det finns ingen ledig RESERV-post i egna livsmedel, så artikeln lades inte upp."_s});
         QCOMPARE(m_program->tables().findByCode(u"egna"_s, u"egna3"_s)->name, u"Andra"_s);
+    }
+
+    // A refused food says why and leaves the reserved records of `egna` as they were.
+    void storeMealAsFoodNameOrWeightRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("message");
+        const QString badName =
+            u"Artikeln behöver ett namn på högst 100 tecken, utan { och }, som inte är RESERV."_s;
+        QTest::newRow("empty name") << u"  "_s << u"100"_s << badName;
+        QTest::newRow("reserved word") << u"reserv"_s << u"100"_s << badName;
+        QTest::newRow("code braces") << u"Gröt {ny}"_s << u"100"_s << badName;
+        QTest::newRow("name too long") << QString(101, u'g') << u"100"_s << badName;
+        QTest::newRow("weight zero") << u"Gröt"_s << u"0"_s << u"Felaktig vikt"_s;
+        QTest::newRow("weight negative") << u"Gröt"_s << u"-300"_s << u"Felaktig vikt"_s;
+        QTest::newRow("weight no number") << u"Gröt"_s << u"tre hekto"_s << u"Felaktig vikt"_s;
+    }
+    void storeMealAsFoodNameOrWeightRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, weight);
+        QFETCH(QString, message);
+        breadAndMilk();
+        m_dialogs->answers = {A::Yes};
+        m_dialogs->inputs = {name, weight};
+        QVERIFY(!RecipeEditing::storeMealAsFood(*m_program));
+        QCOMPARE(m_dialogs->messages, QStringList{message});
+        QCOMPARE(m_program->tables().findByCode(u"egna"_s, u"egna2"_s)->name, u"RESERV"_s);
+        QCOMPARE(m_program->tables().findByCode(u"egna"_s, u"egna3"_s)->name, QString());
+    }
+
+    // The finished weight follows the recipe: stored with it, divided with
+    // its amounts, offered when the meal becomes a food. 160 g bread and
+    // 200 g milk (2140 kJ, 19.8 g protein, 8 g fat, 360 g raw) cook down to
+    // 300 g; stored for 2 portions and loaded as one, the meal holds 80 g
+    // bread and 100 g milk (180 g raw, 1070 kJ) and the finished weight 150 g.
+    // Per 100 g of the dish: 1070 / 1.5 = 713.33 kJ, 9.9 / 1.5 = 6.6 g
+    // protein, 4 / 1.5 = 2.667 g fat, the same as for the whole dish.
+    void cookedWeightFollowsTheRecipe()
+    {
+        breadAndMilk();
+        form() = {u"Smörgåsmål"_s, {}, {}, {}, u"2"_s, {}, {}};
+        form().cookedWeight = u"300"_s;
+        QCOMPARE(RecipeEditing::weightChangeText(reg(), form()),
+                 u"Rå vikt 360 g, färdig 300 g: viktförändring -17 %"_s);
+        QVERIFY(RecipeEditing::saveRecipe(*m_program, RecipeEditing::Register::Own));
+        QCOMPARE(RecipeTable::find(m_program->tables(), u"recept"_s, u"Smörgåsmål"_s)->reserv3, u"300"_s);
+
+        m_program->clearRegistration();
+        QVERIFY(form().cookedWeight.isEmpty());
+        m_dialogs->clear();
+        m_dialogs->answers = {A::Yes, A::No}; // one portion; no markers
+        QVERIFY(m_program->loadRecipe(code(CatalogueSectionId::OwnRecipes, u"Smörgåsmål"_s)));
+        QCOMPARE(reg().current(1).grams, 80.0f);
+        QCOMPARE(form().cookedWeight, u"150"_s);
+
+        m_dialogs->clear();
+        m_dialogs->answers = {A::Yes};
+        m_dialogs->inputs = {u"Smörgåsmål"_s, u"150"_s};
+        QVERIFY(RecipeEditing::storeMealAsFood(*m_program));
+        QCOMPARE(m_dialogs->inputInitials, (QStringList{QString(), u"150"_s}));
+        const std::optional<FoodRecord> f = m_program->tables().findByCode(u"egna"_s, u"egna2"_s);
+        QVERIFY(f);
+        QCOMPARE(f->portion, std::optional<double>(150));
+        QVERIFY(qAbs(f->nutrients[EnergyKj] - 713.333f) < 0.01f);
+        QVERIFY(qAbs(f->nutrients[Protein] - 6.6f) < 0.001f);
+        QVERIFY(qAbs(f->nutrients[Fat] - 2.6667f) < 0.001f);
+
+        // Dividing the meal divides the finished weight with the amounts;
+        // a rise on cooking shows with its sign.
+        m_dialogs->clear();
+        m_dialogs->inputs = {u"2"_s};
+        m_dialogs->answers = {A::Yes};
+        QVERIFY(RecipeEditing::divideMeal(*m_program));
+        QCOMPARE(form().cookedWeight, u"75"_s);
+        form().cookedWeight = u"112,5"_s;
+        QCOMPARE(RecipeEditing::weightChangeText(reg(), form()),
+                 u"Rå vikt 90 g, färdig 112.5 g: viktförändring +25 %"_s);
+        form().cookedWeight.clear();
+        QCOMPARE(RecipeEditing::weightChangeText(reg(), form()), u"Rå vikt 90 g"_s);
+    }
+
+    // The recipe print as the report draws it: the portion question with
+    // the last answer offered again, the column header, the amounts of 8
+    // portions of a recipe for 4 in their columns, a long name above its
+    // amounts and the method wrapped to the line.
+    void recipeReport()
+    {
+        breadAndMilk();
+        const QString longName = u"Mjölk, standard, 3 % fett, berikad med vitamin D, från Norrland"_s;
+        reg().editCurrent(2).name.set(longName);
+        form() = {u"Smörgås"_s, {}, {}, QString(30, u'x') + u' ' + QString(80, u'y'), u"4"_s, u"Gott"_s, {}};
+        m_program->settings().ownerText = u"Kliniken"_s;
+        QCOMPARE(RecipeReport::gramsPerPortion(reg(), u"4"_s), u"90"_s);
+        QCOMPARE(RecipeReport::gramsPerPortion(reg(), QString()), u"-"_s);
+
+        struct Writer : ReportWriter {
+            QStringList paths;
+            bool write(ReportFormat format, const ReportDocument&, const QString& path, QString&) override
+            {
+                paths.append(path + (format == ReportFormat::Pdf ? u" pdf"_s : u" rtf"_s));
+                return true;
+            }
+        } writer;
+        m_dialogs->inputs = {u"8"_s};
+        RecipeReport::Result r = RecipeReport::print(*m_program, RecipeOutput::Preview, writer);
+        QCOMPARE(r.outcome, RecipeReport::Outcome::Preview);
+        QCOMPARE(m_dialogs->inputPrompts,
+                 QStringList{u"Hur många portioner ska du göra?|Grundreceptet är på 4 portioner."_s});
+        QCOMPARE(m_dialogs->inputInitials, QStringList{QString()});
+        const PrintLines& lines = r.document.lines;
+        QCOMPARE(lines.at(0).group, u"Smörgås"_s);
+        QVERIFY(r.document.heading.startsWith(u"Kliniken  "_s));
+        const QString gap(RecipeReport::NameWidth, u' ');
+        QCOMPARE(lines.at(0).text, u"Livsmedel"_s.leftJustified(RecipeReport::NameWidth) + u"     8 port."_s);
+        QCOMPARE(lines.at(1).text, QString());
+        QCOMPARE(lines.at(2).text,
+                 u"Bröd"_s.leftJustified(RecipeReport::NameWidth) + u"       320 g    8.00 skiva"_s);
+        QCOMPARE(lines.at(3).text, longName);
+        QCOMPARE(lines.at(4).text, gap + u"       400 g    2.00 glas"_s);
+        QCOMPARE(lines.at(5).text, u"Vikt"_s.leftJustified(RecipeReport::NameWidth) + u"       720 g"_s);
+        QCOMPARE(lines.at(6).text, u"Vikt/port:   90 g"_s);
+        QCOMPARE(lines.at(9).text, u"Arbetsgång"_s);
+        QCOMPARE(lines.at(10).text, QString(30, u'x'));
+        QCOMPARE(lines.at(11).text, QString(80, u'y'));
+        QCOMPARE(lines.at(13).text, u"Näring/port:   kJ 535  kcal 0  Prot 5g  Fett 2g  Kolh 0g"_s);
+        QCOMPARE(lines.at(lines.size() - 1).text, u"Gott"_s);
+        for (const PrintLine& l : lines.lines())
+            QVERIFY2(l.text.size() <= RecipeReport::LineWidth, qPrintable(l.text));
+
+        // A file: the last answer is offered, the file is proposed in the
+        // registrations folder under the recipe's title.
+        m_dialogs->clear();
+        m_dialogs->inputs = {u"2"_s};
+        m_dialogs->fileNames = {m_folder->filePath(u"smörgås"_s)};
+        r = RecipeReport::print(*m_program, RecipeOutput::Pdf, writer);
+        QCOMPARE(r.outcome, RecipeReport::Outcome::Written);
+        QCOMPARE(m_dialogs->inputInitials, QStringList{u"8"_s});
+        QCOMPARE(m_dialogs->fileRequests.value(0).fileName, u"Smörgås.pdf"_s);
+        QCOMPARE(writer.paths, QStringList{m_folder->filePath(u"smörgås.pdf"_s) + u" pdf"_s});
+        QCOMPARE(r.document.lines.at(0).text.right(7), u"2 port."_s);
+        QCOMPARE(r.document.lines.at(2).text, u"Bröd"_s.leftJustified(RecipeReport::NameWidth) +
+                                                  u"80 g"_s.rightJustified(12) + u"    2.00 skiva"_s);
+        QCOMPARE(m_dialogs->messages,
+                 QStringList{u"Utskriften har sparats i "_s +
+                             QDir::toNativeSeparators(m_folder->filePath(u"smörgås.pdf"_s))});
+
+        // Cancelling the question prints nothing and keeps the last answer.
+        m_dialogs->clear();
+        m_dialogs->inputs = {std::nullopt};
+        QCOMPARE(RecipeReport::print(*m_program, RecipeOutput::Rtf, writer).outcome,
+                 RecipeReport::Outcome::Cancelled);
+        QVERIFY(m_dialogs->fileRequests.isEmpty());
+        QCOMPARE(m_program->recipeState().lastPrintPortions, u"2"_s);
+    }
+
+    // "Skriv receptregister": every own recipe in the list's order, title
+    // and groups in fixed columns, in the program folder, and the message
+    // names that folder.
+    void recipeRegisterList()
+    {
+        TableStore& store = m_program->tables();
+        for (const auto& [title, g1, g2] : {std::tuple{u"Ärtsoppa"_s, u"Soppa"_s, u"Vinter"_s},
+                                            std::tuple{u"Äppelkaka"_s, u"Efterrätt"_s, QString()},
+                                            std::tuple{u"Zucchinigratäng med mycket ost och en lång titel"_s,
+                                                       u"Grönsaker och rotfrukter"_s, u"Sommar"_s},
+                                            std::tuple{u"Blåbärspaj"_s, u"Efterrätt"_s, u"Sommar"_s}})
+            QVERIFY(RecipeTable::insert(store, u"recept"_s, {title, g1, g2, {}, {}, 1, {}, {}, {}, {}}));
+        const QDate date(2026, 3, 1);
+        const QString head = u"Recept  Kliniken  2026-03-01"_s;
+        // The lines follow the cookbook's list, in whichever order it shows.
+        RecipeListModel list(store, u"recept"_s);
+        const auto listed = [&list](RecipeListModel::Order order) {
+            list.setOrder(order);
+            QList<QStringList> rows;
+            for (const RecipeListModel::Row& r : list.rows())
+                rows.append({r.title, r.group1, r.group2});
+            return rows;
+        };
+        const QList<QStringList> titleOrder = listed(RecipeListModel::Order::Title);
+        const QStringList byTitle = RecipeRegisterList::lines(titleOrder, u"Kliniken"_s, date);
+        QCOMPARE(
+            byTitle,
+            (QStringList{head, QString(),
+                         u"Blåbärspaj                                           Efterrätt    Sommar    "_s,
+                         u"Zucchinigratäng med mycket ost och en lång titel     Grönsaker    Sommar    "_s,
+                         u"Äppelkaka                                            Efterrätt              "_s,
+                         u"Ärtsoppa                                             Soppa        Vinter    "_s}));
+        const QStringList byGroup =
+            RecipeRegisterList::lines(listed(RecipeListModel::Order::Group1), u"Kliniken"_s, date);
+        QCOMPARE(byGroup.mid(2).join(u'|').remove(u' '),
+                 u"BlåbärspajEfterrättSommar|ÄppelkakaEfterrätt|"
+                 "ZucchinigratängmedmycketostochenlångtitelGrönsakerSommar|ÄrtsoppaSoppaVinter"_s);
+
+        QVERIFY(RecipeRegisterList::write(*m_program, titleOrder));
+        QCOMPARE(m_dialogs->messages,
+                 QStringList{u"4 recept utskrivna till filen receptutskrift.txt. Filen finns i mappen "_s +
+                             QDir::toNativeSeparators(m_program->folder()) +
+                             u" och kan läsas med t.ex. Word"_s});
+        const std::optional<QStringList> written =
+            TextFile::readLines(m_program->filePath(u"receptutskrift.txt"_s));
+        QVERIFY(written);
+        QCOMPARE(written->value(2), byTitle.value(2));
+        QCOMPARE(written->size(), 6);
+    }
+
+    // The user's road through stale recipe positions: recipes A and B are
+    // stored, B is put in a meal from the food list (so it joins the recent
+    // list), made a favourite and the registration is saved. A is deleted, so
+    // B's position moves: picking B from the recent list, and in the next run
+    // from the favourites, loads B; the saved registration still holds B's
+    // rows. When B is gone and another recipe sits at B's old position, the
+    // stale line loads nothing.
+    void recentRecipeAfterAnotherIsDeleted()
+    {
+        breadAndMilk();
+        form() = {u"Apelsinkaka"_s, {}, {}, {}, u"1"_s, {}, {}};
+        QVERIFY(RecipeEditing::saveRecipe(*m_program, RecipeEditing::Register::Own));
+        reg().editCurrent(2) = MealRow();
+        form() = {u"Blåbärspaj"_s, {}, {}, u"Grädda."_s, u"1"_s, {}, {}};
+        QVERIFY(RecipeEditing::saveRecipe(*m_program, RecipeEditing::Register::Own));
+        m_program->clearRegistration();
+        const QString listed = code(CatalogueSectionId::OwnRecipes, u"Blåbärspaj"_s);
+        QCOMPARE(listed, u"receptegna1"_s);
+        const QString line = FoodListLine::make(u"Blåbärspaj"_s, listed, u"1"_s, {});
+        m_dialogs->clear();
+        m_dialogs->answers = {A::No}; // no markers
+        QVERIFY(m_program->addCatalogueItemToMeal(line));
+        QCOMPARE(reg().current(1).code.toString(), u"1_234"_s);
+        m_program->userLists().favourites.add(u"Blåbärspaj"_s, line);
+        const QString diet = m_folder->filePath(u"paj.diet"_s);
+        {
+            RegistrationFiles files(*m_program);
+            QVERIFY(files.save(diet));
+        }
+
+        m_program->recipeState().sourceRegister = u"egna"_s;
+        form().title = u"Apelsinkaka"_s;
+        m_dialogs->clear();
+        m_dialogs->answers = {A::Yes};
+        QVERIFY(RecipeEditing::deleteRecipe(*m_program));
+        QCOMPARE(code(CatalogueSectionId::OwnRecipes, u"Blåbärspaj"_s), u"receptegna0"_s);
+        const auto pick = [this](const FoodPairList& list) {
+            for (const FoodListItem& item : list.items())
+                if (item.text == u"Blåbärspaj"_s)
+                    return item.line;
+            return QString();
+        };
+        QCOMPARE(FoodListLine::codeOf(pick(m_program->userLists().recentFoods)), u"receptegna1"_s);
+        m_program->clearRegistration();
+        QVERIFY(m_program->addCatalogueItemToMeal(pick(m_program->userLists().recentFoods)));
+        QCOMPARE(form().title, u"Blåbärspaj"_s);
+        QCOMPARE(reg().current(1).code.toString(), u"1_234"_s);
+        QVERIFY(!reg().current(2).inUse());
+        m_program->registration().modified = false;
+        QVERIFY(m_program->shutDown());
+
+        // The next run: the favourite still carries B's old position.
+        m_program = std::make_unique<Program>(m_folder->path(), *m_dialogs);
+        QVERIFY(m_program->startUp());
+        m_program->completeStartUp();
+        const QString stale = pick(m_program->userLists().favourites);
+        QCOMPARE(FoodListLine::codeOf(stale), u"receptegna1"_s);
+        m_dialogs->clear();
+        m_dialogs->answers = {A::No}; // no markers (asked once per run)
+        QVERIFY(m_program->addCatalogueItemToMeal(stale));
+        QCOMPARE(form().title, u"Blåbärspaj"_s);
+        QCOMPARE(form().method, u"Grädda."_s);
+        QCOMPARE(reg().current(1).code.toString(), u"1_234"_s);
+        QVERIFY(!reg().current(2).inUse());
+
+        // The saved registration holds the ingredient rows, never a position.
+        const std::optional<QStringList> file = TextFile::readLines(diet);
+        QVERIFY(file);
+        QVERIFY(!file->join(u'\n').contains(u"recept"_s));
+        m_program->clearRegistration();
+        {
+            RegistrationFiles files(*m_program);
+            QVERIFY(files.openByName(diet));
+        }
+        QCOMPARE(reg().current(1).code.toString(), u"1_234"_s);
+        QCOMPARE(reg().current(1).grams, 160.0f);
+
+        // B deleted, C and D stored: D now sits at B's old position.
+        m_program->recipeState().sourceRegister = u"egna"_s;
+        form().title = u"Blåbärspaj"_s;
+        m_dialogs->answers = {A::Yes};
+        QVERIFY(RecipeEditing::deleteRecipe(*m_program));
+        for (const QString& title : {u"Citronkräm"_s, u"Dadelbollar"_s}) {
+            form() = {title, {}, {}, {}, u"1"_s, {}, {}};
+            QVERIFY(RecipeEditing::saveRecipe(*m_program, RecipeEditing::Register::Own));
+        }
+        QCOMPARE(code(CatalogueSectionId::OwnRecipes, u"Dadelbollar"_s), u"receptegna1"_s);
+        m_program->clearRegistration();
+        m_dialogs->clear();
+        QVERIFY(!m_program->addCatalogueItemToMeal(stale));
+        QCOMPARE(m_dialogs->messages, QStringList{u"Hittar inte receptet"_s});
+        QVERIFY(!reg().current(1).inUse());
+        QVERIFY(form().title.isEmpty());
     }
 };
 

@@ -25,10 +25,11 @@ Dialogs::Answer ScriptedDialogs::askYesNoCancel(const QString& text)
     return a;
 }
 
-std::optional<QString> ScriptedDialogs::input(const QString& caption, const QString& prompt, const QString&,
-                                              bool)
+std::optional<QString> ScriptedDialogs::input(const QString& caption, const QString& prompt,
+                                              const QString& initial, bool)
 {
     inputPrompts.append(caption + QLatin1Char('|') + prompt);
+    inputInitials.append(initial);
     if (inputs.empty())
         return std::nullopt;
     const std::optional<QString> v = inputs.front();
@@ -87,6 +88,7 @@ void ScriptedDialogs::clear()
     messages.clear();
     questions.clear();
     inputPrompts.clear();
+    inputInitials.clear();
     fileRequests.clear();
     openedUrls.clear();
     statusTexts.clear();

@@ -36,6 +36,7 @@ public:
     QStringList messages;
     QStringList questions;
     QStringList inputPrompts;
+    QStringList inputInitials; // the text each input box offered
     QList<FileRequest> fileRequests;
     QList<QUrl> openedUrls;
     QStringList statusTexts;

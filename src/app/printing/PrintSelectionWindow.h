@@ -34,10 +34,13 @@ public:
     // as the window first shows it).
     std::function<DayCurvePlot::Options()> dayCurveView;
 
+    // The report's print preview dialog, modal over `parent`; every report
+    // of the program (also the recipe print) is previewed through it.
+    static void previewDialog(const ReportDocument& document, QWidget* parent);
+
 private:
     void takeInputs();
     void showEnabling();
-    static void previewDialog(const ReportDocument& document, QWidget* parent);
 
     Program& m_program;
     PrintSelection m_selection;

@@ -1,5 +1,7 @@
 #include "recipes/CookbookWindow.h"
 
+#include "recipes/RecipePrinter.h"
+
 #include "catalogue/FoodListMenu.h"
 #include "catalogue/FoodSearchPanel.h"
 #include "program/MainWindow.h"
@@ -7,6 +9,7 @@
 #include "recipes/RecipeBrowserWindow.h"
 #include "recipes/RecipeEditing.h"
 #include "recipes/RecipeList.h"
+#include "recipes/RecipePrinter.h"
 #include "recipes/RecipeTable.h"
 #include "recipes/RecipeWindow.h"
 #include "registration/MealGridText.h"
@@ -559,19 +562,17 @@ void CookbookWindow::choosePrint(int item)
 {
     static const std::array<Cookbook::PrintTarget, 3> targets = {
         Cookbook::PrintTarget::Paper, Cookbook::PrintTarget::Pdf, Cookbook::PrintTarget::Word};
-    static const std::array<const char16_t*, 3> names = {u"Papper", u"PDF", u"Word"};
+    static const std::array<RecipeOutput, 3> outputs = {RecipeOutput::Preview, RecipeOutput::Pdf,
+                                                        RecipeOutput::Rtf};
     m_printChoice->hide();
     const bool print = m_cookbook.choosePrint(
         item >= 0 && item < 3 ? std::optional(targets[std::size_t(item)]) : std::nullopt);
     if (!print)
         return;
     // The recipe print is the recipe window's: it prints the fields handed
-    // to it and the meal. The target and the weight per portion go with them.
+    // to it (now in the program's recipe fields) and the meal.
     m_recipeWindow.showForm();
-    m_recipeWindow.setProperty("printTarget", QString::fromUtf16(names[std::size_t(item)]));
-    m_recipeWindow.setProperty("gramsPerPortion", m_cookbook.gramsPerPortion());
-    if (auto* printButton = m_recipeWindow.findChild<QPushButton*>(u"ButtonSkriv"_s))
-        printButton->click();
+    m_recipeWindow.printer()->print(outputs[std::size_t(item)]);
 }
 
 void CookbookWindow::writeRegisterList()

@@ -3,14 +3,17 @@
 #include "program/Program.h"
 #include "program/WidgetNames.h"
 #include "recipes/RecipeEditing.h"
+#include "recipes/RecipePrinter.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +52,11 @@ RecipeWindow::RecipeWindow(Program& program, QWidget* parent)
     m_extra2 = edit(this, u"EditExtra2"_s, 50);
     m_method = new QPlainTextEdit(this);
     m_method->setObjectName(u"MemoIngred"_s);
+    m_cooked = edit(this, u"EditFardigVikt"_s, 20);
+    m_cooked->setToolTip(u"Vad hela rätten väger när den är färdiglagad, i gram"_s);
+    m_weightChange = new QLabel(this);
+    m_weightChange->setObjectName(u"LabelViktforandring"_s);
+    m_printer = new RecipePrinter(program, this);
 
     auto* fields = new QFormLayout;
     fields->addRow(named(new QLabel(u"Rubrik"_s, this), u"LabelRubrik"_s), m_title);
@@ -57,14 +65,29 @@ RecipeWindow::RecipeWindow(Program& program, QWidget* parent)
     fields->addRow(named(new QLabel(u"Port-"_s, this), u"LabelPort"_s), m_portions);
     fields->addRow(named(new QLabel(u"Extra1"_s, this), u"LabelExtra1"_s), m_extra1);
     fields->addRow(named(new QLabel(u"Extra2"_s, this), u"LabelExtra2"_s), m_extra2);
+    fields->addRow(named(new QLabel(u"Färdig vikt, g"_s, this), u"LabelFardigVikt"_s), m_cooked);
+    fields->addRow(QString(), m_weightChange);
 
     QPushButton* save = button(this, u"Spara i egna recept"_s, u"ButtonSpara"_s);
     QPushButton* save2 = button(this, u"Spara i allmänna recept"_s, u"ButtonSpara2"_s);
     QPushButton* remove = button(this, u"Ta bort detta recept"_s, u"ButtonTaBort"_s);
     QPushButton* print = button(this, u"Skriv ut"_s, u"ButtonSkriv"_s);
     QPushButton* clear = button(this, u"Radera arbetsgång"_s, u"ButtonClear"_s);
-    // The recipe print is not built yet.
-    print->setEnabled(false);
+    // "Skriv ut" offers the three outputs of the cookbook's print choice.
+    auto* outputs = new QMenu(print);
+    const std::array<std::tuple<QString, QString, RecipeOutput>, 3> choices = {
+        {{u"Papper"_s, u"SkrivPapper"_s, RecipeOutput::Preview},
+         {u"PDF"_s, u"SkrivPdf"_s, RecipeOutput::Pdf},
+         {u"Word"_s, u"SkrivWord"_s, RecipeOutput::Rtf}}};
+    for (const auto& [caption, name, output] : choices) {
+        QAction* action = outputs->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, output] {
+            takeForm();
+            m_printer->print(output);
+        });
+    }
+    print->setMenu(outputs);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {save, save2, remove, print, clear})
         buttons->addWidget(b);
@@ -77,8 +100,9 @@ RecipeWindow::RecipeWindow(Program& program, QWidget* parent)
 
     // Every edit goes into the program's fields at once, so that a refresh
     // after a load never loses what the user typed.
-    for (QLineEdit* e : {m_title, m_group1, m_group2, m_portions, m_extra1, m_extra2})
+    for (QLineEdit* e : {m_title, m_group1, m_group2, m_portions, m_extra1, m_extra2, m_cooked})
         connect(e, &QLineEdit::textEdited, this, &RecipeWindow::takeForm);
+    connect(m_cooked, &QLineEdit::textEdited, this, &RecipeWindow::showWeightChange);
     connect(m_method, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_showing)
             takeForm();
@@ -103,7 +127,9 @@ void RecipeWindow::showForm()
     m_extra1->setText(f.extra1);
     m_extra2->setText(f.extra2);
     m_method->setPlainText(f.method);
+    m_cooked->setText(f.cookedWeight);
     m_showing = false;
+    showWeightChange();
     if (!f.title.isEmpty())
         setWindowTitle(f.title);
 }
@@ -118,6 +144,13 @@ void RecipeWindow::takeForm()
     f.extra1 = m_extra1->text();
     f.extra2 = m_extra2->text();
     f.method = m_method->toPlainText();
+    f.cookedWeight = m_cooked->text();
+}
+
+void RecipeWindow::showWeightChange()
+{
+    m_weightChange->setText(
+        RecipeEditing::weightChangeText(m_program.registration(), m_program.recipeState().form));
 }
 
 bool RecipeWindow::saveOwn()

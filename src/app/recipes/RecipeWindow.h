@@ -3,9 +3,11 @@
 #include <QWidget>
 
 class Program;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class RecipePrinter;
 
 // "Recept": the fields of a recipe besides its ingredient rows, which are the
 // current meal of the main window. Loading a recipe fills the fields; the
@@ -25,6 +27,11 @@ public:
     QLineEdit* extra1Edit() const { return m_extra1; }
     QLineEdit* extra2Edit() const { return m_extra2; }
     QPlainTextEdit* methodEdit() const { return m_method; }
+    // The finished dish's weight, and the raw weight and change beside it.
+    QLineEdit* cookedWeightEdit() const { return m_cooked; }
+    QLabel* weightChangeLabel() const { return m_weightChange; }
+    // "Skriv ut": the recipe print, also used by the cookbook.
+    RecipePrinter* printer() const { return m_printer; }
 
     // The program's recipe fields into the controls, and back.
     void showForm();
@@ -47,5 +54,10 @@ private:
     QLineEdit* m_extra1;
     QLineEdit* m_extra2;
     QPlainTextEdit* m_method;
+    QLineEdit* m_cooked;
+    QLabel* m_weightChange;
+    RecipePrinter* m_printer;
     bool m_showing = false;
+
+    void showWeightChange();
 };

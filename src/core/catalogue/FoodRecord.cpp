@@ -3,20 +3,57 @@
 #include "tables/TableLayout.h"
 #include "text/LenientNumber.h"
 
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
 
 namespace
 {
 
-QString textAt(const QSqlRecord& r, int pos)
-{
-    return pos < r.count() ? FoodRecord::textFromField(r.value(pos)) : QString();
-}
+// A record's field values by position: a field past the last one is empty.
+template <typename Source> struct Fields {
+    const Source& source;
+    int count;
 
-std::optional<double> numberAt(const QSqlRecord& r, int pos)
+    QString textAt(int pos) const
+    {
+        return pos < count ? FoodRecord::textFromField(source.value(pos)) : QString();
+    }
+    std::optional<double> numberAt(int pos) const
+    {
+        return pos < count ? FoodRecord::numberFromField(source.value(pos)) : std::nullopt;
+    }
+};
+
+template <typename Source> FoodRecord read(const Fields<Source>& r)
 {
-    return pos < r.count() ? FoodRecord::numberFromField(r.value(pos)) : std::nullopt;
+    using namespace TableLayout;
+    FoodRecord f;
+    f.code = r.textAt(Kod);
+    f.name = r.textAt(Livsmedel);
+    f.portion = r.numberAt(Portionsstorlek);
+    f.unit = r.textAt(Enhet);
+    f.group1 = r.textAt(Grupp1);
+    f.group2 = r.textAt(Grupp2);
+    f.kgPrice = r.textAt(Kgpris);
+    f.date = r.textAt(Datum);
+    f.wholesaler = r.textAt(Grossist);
+    f.wholesalerArticle = r.textAt(Grossartnr);
+    f.ean = r.textAt(Ean);
+    f.res1 = r.textAt(Res1);
+    f.res2 = r.textAt(Res2);
+    f.waste = r.numberAt(Avfall);
+    for (int i = 0; i < Nutrient::Count; ++i) {
+        const std::optional<double> v = r.numberAt(FirstNutrient + i);
+        f.nutrients[std::size_t(i)] = v ? float(*v) : MissingValue;
+    }
+    for (int u = 0; u < 4; ++u) {
+        f.unitWeights[std::size_t(u)] = r.numberAt(Port1 + 2 * u);
+        f.unitNames[std::size_t(u)] = r.textAt(Enhet1 + 2 * u);
+    }
+    f.extraString = r.textAt(Extrastring);
+    f.www = r.textAt(Www);
+    return f;
 }
 
 } // namespace
@@ -43,31 +80,10 @@ QString FoodRecord::textFromField(const QVariant& v)
 
 FoodRecord FoodRecord::fromSqlRecord(const QSqlRecord& r)
 {
-    using namespace TableLayout;
-    FoodRecord f;
-    f.code = textAt(r, Kod);
-    f.name = textAt(r, Livsmedel);
-    f.portion = numberAt(r, Portionsstorlek);
-    f.unit = textAt(r, Enhet);
-    f.group1 = textAt(r, Grupp1);
-    f.group2 = textAt(r, Grupp2);
-    f.kgPrice = textAt(r, Kgpris);
-    f.date = textAt(r, Datum);
-    f.wholesaler = textAt(r, Grossist);
-    f.wholesalerArticle = textAt(r, Grossartnr);
-    f.ean = textAt(r, Ean);
-    f.res1 = textAt(r, Res1);
-    f.res2 = textAt(r, Res2);
-    f.waste = numberAt(r, Avfall);
-    for (int i = 0; i < Nutrient::Count; ++i) {
-        const std::optional<double> v = numberAt(r, FirstNutrient + i);
-        f.nutrients[std::size_t(i)] = v ? float(*v) : MissingValue;
-    }
-    for (int u = 0; u < 4; ++u) {
-        f.unitWeights[std::size_t(u)] = numberAt(r, Port1 + 2 * u);
-        f.unitNames[std::size_t(u)] = textAt(r, Enhet1 + 2 * u);
-    }
-    f.extraString = textAt(r, Extrastring);
-    f.www = textAt(r, Www);
-    return f;
+    return read(Fields<QSqlRecord>{r, r.count()});
+}
+
+FoodRecord FoodRecord::fromQuery(const QSqlQuery& q, int columns)
+{
+    return read(Fields<QSqlQuery>{q, columns});
 }

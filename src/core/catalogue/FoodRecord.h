@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+class QSqlQuery;
 class QSqlRecord;
 class QVariant;
 
@@ -35,6 +36,9 @@ struct FoodRecord {
 
     // Reads a record in the common field order (positions 0-95).
     static FoodRecord fromSqlRecord(const QSqlRecord& record);
+    // The same from the current row of a query of `columns` columns, without
+    // building a record of field descriptions first.
+    static FoodRecord fromQuery(const QSqlQuery& query, int columns);
 
     // One field's value: an empty field (NULL, or blank text) is no value;
     // anything else reads as a number, so a stored 0 stays a real 0.

@@ -1,4 +1,5 @@
 #include "recipes/Cookbook.h"
+#include "recipes/RecipeRegisterList.h"
 
 #include "program/Dialogs.h"
 #include "program/Program.h"
@@ -42,7 +43,7 @@ QString Cookbook::allowMainWindowQuestion()
 
 QString Cookbook::registerListFileName()
 {
-    return u"receptutskrift.txt"_s;
+    return QString::fromUtf16(RecipeRegisterList::FileName);
 }
 
 bool Cookbook::isOpen() const
@@ -436,24 +437,5 @@ bool Cookbook::allowMainWindow()
 
 bool Cookbook::writeRegisterList(const QList<QStringList>& titleAndGroups)
 {
-    QStringList lines;
-    lines.reserve(titleAndGroups.size() + 2);
-    lines.append(u"Recept  "_s + m_program.settings().ownerText + u"  "_s +
-                 QDate::currentDate().toString(u"yyyy-MM-dd"_s));
-    lines.append(QString());
-    const auto cell = [](const QStringList& fields, int i, int width) {
-        return fields.value(i).left(width).leftJustified(width, u' ');
-    };
-    for (const QStringList& r : titleAndGroups)
-        lines.append(cell(r, 0, 50) + u"   "_s + cell(r, 1, 10) + u"   "_s + cell(r, 2, 10));
-    const QString path = m_program.filePath(registerListFileName());
-    QString error;
-    if (!TextFile::writeLines(path, lines, &error)) {
-        m_program.dialogs().message(u"Filen %1 kunde inte skrivas: %2"_s.arg(path, error));
-        return false;
-    }
-    m_program.dialogs().message(
-        u"%1 recept utskrivna till filen %2. Filen finns i mappen %3 och kan läsas med t.ex. Word"_s.arg(
-            QString::number(titleAndGroups.size()), registerListFileName(), m_program.folder()));
-    return true;
+    return RecipeRegisterList::write(m_program, titleAndGroups);
 }

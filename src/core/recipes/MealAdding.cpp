@@ -4,6 +4,7 @@
 #include "program/Dialogs.h"
 #include "program/Program.h"
 #include "recipes/Kodgram.h"
+#include "recipes/RecipeEditing.h"
 #include "recipes/RecipeTable.h"
 #include "registration/FoodLookup.h"
 #include "registration/MealEditor.h"
@@ -74,11 +75,14 @@ MealRow markerRow(const QString& text)
 
 // A recipe code is a position in the recipe sections, valid only until they
 // are rebuilt after a save or delete; a list line kept from before (the
-// recent items, saved across runs) may carry a stale one. The line's name is
-// the recipe's listed title, so the recipe is found again by it; a line whose
-// title is no longer listed keeps its code (the load then reports the missing recipe).
+// recent items, favourites, saved across runs) may carry a stale one. The
+// line's name is the recipe's listed title, so the recipe is found again by
+// it. A line whose title is no longer listed finds nothing: its old position
+// may now belong to another recipe. Only a line without a name goes by its code.
 QString currentRecipeCode(const Program& program, const QString& code, const QString& name)
 {
+    if (name.isEmpty())
+        return code;
     const bool own = code.contains(u"receptegna"_s);
     const CatalogueSection& section = program.catalogue().section(own ? CatalogueSectionId::OwnRecipes
                                                                       : CatalogueSectionId::GeneralRecipes);
@@ -86,10 +90,10 @@ QString currentRecipeCode(const Program& program, const QString& code, const QSt
     for (const CatalogueEntry& e : section.entries()) {
         if (e.code == code && e.name == name)
             return code;
-        if (byName.isEmpty() && !name.isEmpty() && e.name == name)
+        if (byName.isEmpty() && e.name == name)
             byName = e.code;
     }
-    return byName.isEmpty() ? code : byName;
+    return byName;
 }
 
 } // namespace
@@ -240,6 +244,10 @@ bool LoadRecipe(Program& program, const QString& code)
         if (dialogs.askYesNo(q) == Dialogs::Answer::No)
             divisor = 1;
     }
+    // The finished weight belongs to the stored amounts and is divided with them.
+    form.cookedWeight.clear();
+    if (const double cooked = ParseLenientNumber(recipe->reserv3); cooked > 0)
+        form.cookedWeight = RecipeEditing::gramsText(cooked / divisor);
 
     bool markers = false;
     if (!state.cookbookOpen) {
@@ -256,6 +264,7 @@ bool LoadRecipe(Program& program, const QString& code)
     // Every row written goes into a free row; rows already in use are
     // stepped over, never overwritten. What does not fit is counted.
     int leftOut = 0;
+    QStringList gone;
     auto write = [&](const MealRow& r) {
         if (target == Registration::NoRow) {
             ++leftOut;
@@ -274,6 +283,8 @@ bool LoadRecipe(Program& program, const QString& code)
         MealRow r;
         if (fillIngredient(program, e, divisor, r))
             reg.editCurrent(target) = r;
+        else if (!gone.contains(e.code))
+            gone.append(e.code);
         // An ingredient in no table leaves its row free inside the recipe.
         target = reg.nextFreeRow(target + 1);
     }
@@ -281,6 +292,10 @@ bool LoadRecipe(Program& program, const QString& code)
         write(markerRow(u"---:"_s));
     reg.modified = true;
     program.recalculateAll();
+    if (!gone.isEmpty())
+        dialogs.message(
+            u"Livsmedel med nr %1 i receptet finns inte längre i tabellerna; de raderna lämnades tomma."_s
+                .arg(gone.join(u", "_s)));
     if (leftOut > 0)
         dialogs.message(
             u"Receptet fick inte plats i måltiden: %1 rader lades inte in, eftersom en måltid rymmer högst 199 rader."_s

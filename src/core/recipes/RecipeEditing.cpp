@@ -6,6 +6,7 @@
 #include "program/Program.h"
 #include "recipes/Kodgram.h"
 #include "recipes/RecipeTable.h"
+#include "registration/FoodLookup.h"
 #include "registration/Registration.h"
 #include "tables/TableLayout.h"
 #include "tables/TableStore.h"
@@ -31,9 +32,11 @@ QString wholeNumber(float value)
 }
 
 // Why the current meal cannot be stored as a recipe; empty when it can.
-QString ingredientProblem(const Registration& reg)
+QString ingredientProblem(const Program& program)
 {
+    const Registration& reg = program.registration();
     bool any = false;
+    QStringList gone;
     for (int row = Registration::FirstRow; row <= Registration::LastRow; ++row) {
         const MealRow& r = reg.current(row);
         if (!r.inUse())
@@ -43,9 +46,16 @@ QString ingredientProblem(const Registration& reg)
         const QString code = r.code.toString();
         if (code.contains(u'!') || code.contains(u';') || r.unit.toString().contains(u';'))
             return u"Raden \"%1\" innehåller ! eller ; och kan inte sparas i ett recept."_s.arg(code);
+        // A recipe keeps only the code: a food that has left the tables
+        // since it was put in the meal would load as an empty row.
+        if (!code.contains(u':') && !FoodLookup::find(program.tables(), FoodLookup::recipeOrder(), code))
+            gone.append(code);
     }
     if (!any)
         return u"Måltiden är tom: ett recept måste ha minst en rad."_s;
+    if (!gone.isEmpty())
+        return u"Receptet sparades inte: livsmedel med nr %1 finns inte längre i tabellerna. "
+               "Ta bort raden eller byt livsmedlet först."_s.arg(gone.join(u", "_s));
     return {};
 }
 
@@ -56,17 +66,62 @@ QString titleProblem(const QString& title)
         return u"Du måste ange en rubrik"_s;
     if (title.size() > MaxTitleLength)
         return u"Rubriken får vara högst %1 tecken lång."_s.arg(MaxTitleLength);
-    // The food list carries the code of an item between braces after its name.
-    if (title.contains(u'{') || title.contains(u'}'))
-        return u"Rubriken får inte innehålla { eller }."_s;
-    // A recipe loaded with markers writes its title into a text row, whose
-    // code is stored as an ingredient: ";" and "!" would split that entry.
-    if (title.contains(u';') || title.contains(u'!'))
-        return u"Rubriken får inte innehålla ; eller !."_s;
+    // The food list carries the code of an item between braces after its
+    // name; with the start marker the title becomes a text row of the meal,
+    // whose code ends at "!" and ";" when the meal is stored as a recipe; the
+    // list files hold one item per line.
+    for (const QChar c : title) {
+        if (c == u'{' || c == u'}' || c == u'!' || c == u';' || c.unicode() < 0x20)
+            return u"Rubriken får inte innehålla { } ! ; eller radbrytningar."_s;
+    }
     return {};
 }
 
+// Grams of the rows in use of the current meal.
+double rawWeight(const Registration& reg)
+{
+    double sum = 0;
+    for (int row = Registration::FirstRow; row <= Registration::LastRow; ++row)
+        if (reg.current(row).inUse())
+            sum += double(reg.current(row).grams);
+    return sum;
+}
+
 } // namespace
+
+std::optional<double> cookedWeightOf(const RecipeForm& form)
+{
+    if (form.cookedWeight.trimmed().isEmpty())
+        return std::nullopt;
+    return ParseLenientNumber(form.cookedWeight);
+}
+
+QString gramsText(double grams)
+{
+    const double tenths = std::round(grams * 10);
+    if (std::fmod(tenths, 10) == 0)
+        return QString::number(static_cast<qint64>(tenths / 10));
+    return QString::number(tenths / 10, 'f', 1);
+}
+
+QString weightChangeText(const Registration& reg, const RecipeForm& form)
+{
+    const double raw = rawWeight(reg);
+    QString text = u"Rå vikt %1 g"_s.arg(gramsText(raw));
+    const std::optional<double> cooked = cookedWeightOf(form);
+    if (!cooked)
+        return text;
+    if (*cooked < 0.1)
+        return text + u", färdig vikt ogiltig"_s;
+    text += u", färdig %1 g"_s.arg(gramsText(*cooked));
+    if (raw >= 0.1) {
+        double change = std::round((*cooked - raw) / raw * 100);
+        if (change == 0)
+            change = 0; // no "-0"
+        text += u": viktförändring %1%2 %"_s.arg(change > 0 ? u"+"_s : QString()).arg(change, 0, 'f', 0);
+    }
+    return text;
+}
 
 QString encodeIngredients(const Registration& reg)
 {
@@ -100,7 +155,7 @@ bool saveRecipe(Program& program, Register target)
     if (general &&
         dialogs.askYesNoCancel(u"Säkert du vill spara i ALLMÄNNA RECEPTREGISTRET?"_s) != Dialogs::Answer::Yes)
         return false;
-    if (const QString problem = ingredientProblem(program.registration()); !problem.isEmpty()) {
+    if (const QString problem = ingredientProblem(program); !problem.isEmpty()) {
         dialogs.message(problem);
         return false;
     }
@@ -116,6 +171,12 @@ bool saveRecipe(Program& program, Register target)
             return false;
         }
         portions = n;
+    }
+    const std::optional<double> cooked = cookedWeightOf(form);
+    if (cooked && *cooked < 0.1) {
+        dialogs.message(
+            u"Färdig vikt måste vara ett antal gram större än 0 (\"%1\" går inte)."_s.arg(form.cookedWeight));
+        return false;
     }
 
     TableStore& store = program.tables();
@@ -139,15 +200,22 @@ bool saveRecipe(Program& program, Register target)
     rec.kodgram = encodeIngredients(program.registration());
     rec.description = form.method;
     rec.portions = portions;
+    if (cooked)
+        rec.reserv3 = gramsText(*cooked);
     if (!general) {
         rec.reserv1 = form.extra1.left(250);
         rec.reserv2 = form.extra2.left(50);
     }
-    // One statement writes the whole record: a refused write leaves the table as it was.
+    // One transaction per stored recipe: a refused write leaves the table as it was.
+    QSqlDatabase db = store.database();
+    const bool transaction = db.transaction();
     const bool written =
         exists ? RecipeTable::update(store, table, rec, general) : RecipeTable::insert(store, table, rec);
-    if (!written) {
-        dialogs.message(u"Receptet kunde inte sparas: %1"_s.arg(store.database().lastError().text()));
+    if (!written || (transaction && !db.commit())) {
+        const QString error = db.lastError().text();
+        if (transaction)
+            db.rollback();
+        dialogs.message(u"Receptet kunde inte sparas: %1"_s.arg(error));
         return false;
     }
     reloadRecipeSections(program);
@@ -199,6 +267,10 @@ bool divideMeal(Program& program)
         if (reg.current(row).inUse())
             reg.editCurrent(row).grams = float(double(reg.current(row).grams) / n);
     }
+    // The finished weight describes the meal's amounts, so it is divided with them.
+    RecipeForm& form = program.recipeState().form;
+    if (const std::optional<double> cooked = cookedWeightOf(form); cooked && *cooked > 0)
+        form.cookedWeight = gramsText(*cooked / n);
     reg.modified = true;
     program.recalculateAll();
     return true;
@@ -227,14 +299,15 @@ bool storeMealAsFood(Program& program)
     }
 
     const Registration& reg = program.registration();
-    double rawWeight = 0;
-    for (int row = Registration::FirstRow; row <= Registration::LastRow; ++row)
-        if (reg.current(row).inUse())
-            rawWeight += double(reg.current(row).grams);
-    const std::optional<QString> finished =
-        dialogs.input(languageText(program.language(), u"Alla artiklar läggs upp per 100 gram"_s),
-                      languageText(program.language(), u"Ange vad det färdiga receptet väger"_s),
-                      QString::number(static_cast<qint64>(std::llround(rawWeight))), false);
+    // The weight offered is the finished weight typed in the recipe window,
+    // else the raw sum of the meal.
+    const std::optional<double> cooked = cookedWeightOf(program.recipeState().form);
+    const QString offered = cooked && *cooked >= 0.1
+                                ? gramsText(*cooked)
+                                : QString::number(static_cast<qint64>(std::llround(rawWeight(reg))));
+    const std::optional<QString> finished = dialogs.input(
+        languageText(program.language(), u"Alla artiklar läggs upp per 100 gram"_s),
+        languageText(program.language(), u"Ange vad det färdiga receptet väger"_s), offered, false);
     if (!finished)
         return false;
     const double finishedGrams = ParseLenientNumber(*finished);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class Program;
 class Registration;
+struct RecipeForm;
 
 // Writing recipes from the current meal, deleting them, dividing a meal down
 // to one portion and storing a meal as an own food. The recipe window's fields
@@ -16,6 +18,17 @@ enum class Register { Own, General };
 // The longest title a recipe can have: the food list shows and finds a recipe
 // by its first 80 characters, so a longer title could be stored but never loaded.
 inline constexpr int MaxTitleLength = 80;
+
+// The finished weight typed in the recipe window: nothing when the field is
+// empty, otherwise the number read (0 for a text that is no number).
+std::optional<double> cookedWeightOf(const RecipeForm& form);
+// A weight in grams as the recipe fields show it: whole grams, or one decimal
+// where the weight has one.
+QString gramsText(double grams);
+
+// The raw weight of the current meal and, when a finished weight is typed,
+// the change on cooking: "Rå vikt 360 g, färdig 300 g: viktförändring -17 %".
+QString weightChangeText(const Registration& registration, const RecipeForm& form);
 
 // The current meal's rows in use as a stored ingredient list, in row order,
 // grams and grams per unit rounded to whole numbers, ended by the terminator.
@@ -32,11 +45,12 @@ bool saveRecipe(Program& program, Register target);
 bool deleteRecipe(Program& program);
 
 // "Dividera ner ett recept": every used row's grams divided by the number of
-// portions the user gives.
+// portions the user gives, and the finished weight with them.
 bool divideMeal(Program& program);
 
 // "Lägg upp recept i artikelregistret": the current meal as a new food in the
-// first reserved record of `egna`, nutrients per 100 g of the finished weight.
+// first reserved record of `egna`, nutrients per 100 g of the finished weight
+// (offered from the recipe window's finished weight when one is typed).
 bool storeMealAsFood(Program& program);
 
 // Rebuilds the two recipe sections of the catalogue and tells the food list.

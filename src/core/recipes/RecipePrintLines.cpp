@@ -75,6 +75,13 @@ QString weight(double g)
     return whole(g) + u" g "_s;
 }
 
+QString totalWeight(double total)
+{
+    if (total < 0.0001)
+        return {};
+    return total >= 999 ? QString::asprintf("%.2f", total / 1000) + u" kg"_s : whole(total) + u" g"_s;
+}
+
 QList<RecipePrintLine> lines(const Registration& reg, const RecipePrintInput& in)
 {
     const double f = factor(in);
@@ -93,11 +100,10 @@ QList<RecipePrintLine> lines(const Registration& reg, const RecipePrintInput& in
         }
         out.append(line);
     }
-    QString totalText;
-    if (total >= 0.0001)
-        totalText =
-            total >= 999 ? QString::asprintf("%.2f", total / 1000) + u" kg"_s : whole(total) + u" g"_s;
-    out.append({u"Vikt"_s, {}, totalText});
+    out.append({u"Vikt"_s, {}, totalWeight(total)});
+    // A weighed dish also shows what it weighs when done, scaled like the amounts.
+    if (in.cookedWeight > 0.0001)
+        out.append({u"Färdig vikt"_s, {}, totalWeight(in.cookedWeight * f)});
     out.append({u"Vikt/port: "_s + u"  "_s + in.gramsPerPortion + u" g"_s, {}, {}});
     out.append(RecipePrintLine());
     out.append(RecipePrintLine());

@@ -22,6 +22,7 @@ struct RecipePrintInput {
     QString gramsPerPortion;   // as the cookbook shows it
     QString method;            // "Arbetsgång", one printed line per line
     QString extra;             // the extra text, last
+    double cookedWeight = 0;   // the finished dish's weight for the base portions; 0 when not weighed
     // Per portion: the meal's sums divided by the base portions.
     double kj = 0, kcal = 0, protein = 0, fat = 0, carbohydrate = 0;
     // The meal's energy shares in percent.
@@ -41,6 +42,8 @@ QString measure(double count, const QString& unit, double factor, bool danish);
 
 // A weight in g, or in kg from 999 g: "250 g ", "1.00 kg ".
 QString weight(double grams);
+// The same for a total: "720 g", "1.20 kg"; empty below 0.0001 g.
+QString totalWeight(double grams);
 
 // Every line of the print, in order, for the current meal of `registration`.
 QList<RecipePrintLine> lines(const Registration& registration, const RecipePrintInput& input);

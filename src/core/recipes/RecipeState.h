@@ -12,6 +12,11 @@ struct RecipeForm {
     QString portions;
     QString extra1;
     QString extra2;
+    // The weight of the finished dish for the amounts as they stand in the
+    // meal, in grams as typed; empty when it has not been weighed. Cooking
+    // changes the weight (water boils off, rice takes it up), so nutrients
+    // per 100 g of the dish need this weight and not the raw sum.
+    QString cookedWeight{};
 };
 
 struct RecipeState {
@@ -25,4 +30,7 @@ struct RecipeState {
     QString sourceRegister;
     bool cookbookOpen = false;
     bool recipeChanged = false;
+    // The last answer to the recipe print's portion question, offered again
+    // at the next print of this run.
+    QString lastPrintPortions;
 };

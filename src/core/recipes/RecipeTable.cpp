@@ -86,7 +86,7 @@ bool update(TableStore& store, const QString& table, const RecipeRecord& rec, bo
     if (!store.isOpen() || !isRecipeTable(table))
         return false;
     QString sql = u"UPDATE %1 SET \"Grupp1\" = ?, \"Grupp2\" = ?, \"kodgram\" = ?, \"Beskrivning\" = ?, "
-                  "\"GrundPort\" = ?"_s.arg(TableLayout::quoted(table));
+                  "\"GrundPort\" = ?, \"Reserv3\" = ?"_s.arg(TableLayout::quoted(table));
     if (!keepExtras)
         sql += u", \"Reserv1\" = ?, \"Reserv2\" = ?"_s;
     sql += u" WHERE \"Rubrik\" = ?"_s;
@@ -97,6 +97,7 @@ bool update(TableStore& store, const QString& table, const RecipeRecord& rec, bo
     q.addBindValue(rec.kodgram);
     q.addBindValue(rec.description);
     q.addBindValue(rec.portions ? QVariant(*rec.portions) : QVariant(QMetaType(QMetaType::Int)));
+    q.addBindValue(rec.reserv3);
     if (!keepExtras) {
         q.addBindValue(rec.reserv1);
         q.addBindValue(rec.reserv2);

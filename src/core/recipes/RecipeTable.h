@@ -16,7 +16,7 @@ struct RecipeRecord {
     std::optional<int> portions; // GrundPort
     QString reserv1;
     QString reserv2;
-    QString reserv3;
+    QString reserv3; // the weight of the finished dish in grams, empty when not weighed
     QString price;
 };
 
@@ -31,7 +31,8 @@ std::optional<RecipeRecord> find(const TableStore& store, const QString& table, 
 // Appends a record; false when the table refuses it (e.g. a title it already holds).
 bool insert(TableStore& store, const QString& table, const RecipeRecord& record);
 // Rewrites the record titled record.title; with `keepExtras` its Reserv1 and
-// Reserv2 stay as stored. False when nothing was written.
+// Reserv2 stay as stored (Reserv3, the finished weight, is always written).
+// False when nothing was written.
 bool update(TableStore& store, const QString& table, const RecipeRecord& record, bool keepExtras);
 // Deletes the record with this title; false when there is none.
 bool remove(TableStore& store, const QString& table, const QString& title);

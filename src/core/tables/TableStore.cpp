@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +17,25 @@ namespace
 QAtomicInt connectionCounter;
 }
 
-TableStore::TableStore() : m_connection(u"velkora-%1"_s.arg(connectionCounter.fetchAndAddRelaxed(1))) {}
+// A prepared key lookup of one table and the number of columns its rows have
+// (known after the first execution).
+struct KeyLookup {
+    QSqlQuery query;
+    int columns = -1;
+};
+
+// The statements are kept per table name as the callers spell it. They belong
+// to the connection: every way the connection or a table's layout changes
+// through the store clears them first, so none outlives what it was prepared on.
+struct TableStore::Statements {
+    std::map<QString, KeyLookup> lookups;
+};
+
+TableStore::TableStore()
+    : m_connection(u"velkora-%1"_s.arg(connectionCounter.fetchAndAddRelaxed(1))),
+      m_statements(std::make_unique<Statements>())
+{
+}
 
 TableStore::~TableStore()
 {
@@ -67,8 +86,15 @@ bool TableStore::create(const QString& path)
     return true;
 }
 
+void TableStore::forgetStatements() const
+{
+    m_statements->lookups.clear();
+}
+
 void TableStore::close()
 {
+    // The kept statements go before the connection they were prepared on.
+    forgetStatements();
     if (!QSqlDatabase::contains(m_connection))
         return;
     {
@@ -111,6 +137,7 @@ bool TableStore::hasTable(const QString& table) const
 
 bool TableStore::createFoodTable(const QString& table)
 {
+    forgetStatements();
     for (const QString& sql : TableLayout::createFoodTableSql(table)) {
         if (!exec(sql))
             return false;
@@ -120,6 +147,7 @@ bool TableStore::createFoodTable(const QString& table)
 
 bool TableStore::createRecipeTable(const QString& table)
 {
+    forgetStatements();
     for (const QString& sql : TableLayout::createRecipeTableSql(table)) {
         if (!exec(sql))
             return false;
@@ -129,19 +157,40 @@ bool TableStore::createRecipeTable(const QString& table)
 
 std::optional<FoodRecord> TableStore::findByCode(const QString& table, const QString& code) const
 {
-    if (!isOpen())
-        return std::nullopt;
-    const QString key = TableLayout::foodFields(TableLayout::kindOfTable(table)).front().name;
-    QSqlQuery q(database());
-    q.prepare(u"SELECT * FROM %1 WHERE %2 = ?"_s.arg(TableLayout::quoted(table), TableLayout::quoted(key)));
-    q.addBindValue(code);
+    auto it = m_statements->lookups.find(table);
+    if (it == m_statements->lookups.end()) {
+        if (!isOpen())
+            return std::nullopt;
+        const QString key = TableLayout::foodFields(TableLayout::kindOfTable(table)).front().name;
+        KeyLookup lookup{QSqlQuery(database())};
+        lookup.query.setForwardOnly(true);
+        if (!lookup.query.prepare(u"SELECT * FROM %1 WHERE %2 = ?"_s.arg(TableLayout::quoted(table),
+                                                                         TableLayout::quoted(key)))) {
+            m_error = lookup.query.lastError().text();
+            return std::nullopt;
+        }
+        it = m_statements->lookups.emplace(table, std::move(lookup)).first;
+    }
+    KeyLookup& lookup = it->second;
+    QSqlQuery& q = lookup.query;
+    q.bindValue(0, code);
     if (!q.exec()) {
+        // A table that has gone since (or a closed connection): prepared
+        // afresh next time, and reported as not found now.
         m_error = q.lastError().text();
+        m_statements->lookups.erase(it);
         return std::nullopt;
     }
-    if (!q.next())
-        return std::nullopt;
-    return FoodRecord::fromSqlRecord(q.record());
+    std::optional<FoodRecord> found;
+    if (q.next()) {
+        if (lookup.columns < 0)
+            lookup.columns = q.record().count();
+        found = FoodRecord::fromQuery(q, lookup.columns);
+    }
+    // Reset at once: a statement left open on a row would hold the table's
+    // read lock and stop a later write to the same table's layout.
+    q.finish();
+    return found;
 }
 
 int TableStore::count(const QString& table) const

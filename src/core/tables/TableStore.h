@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 // The program folder's database ("velkora.db"): the food, norm and recipe
@@ -37,8 +38,15 @@ public:
     bool createFoodTable(const QString& table);
     bool createRecipeTable(const QString& table);
 
-    // Exact lookup on the primary key (`Kod`, or `Nr` for norm tables).
+    // Exact lookup on the primary key (`Kod`, or `Nr` for norm tables). The
+    // statement of each table is prepared once and kept for the store's
+    // connection, so loading a recipe of many ingredients parses no SQL.
     std::optional<FoodRecord> findByCode(const QString& table, const QString& code) const;
+
+    // Lets go of the kept statements. Closing, reopening and creating a table
+    // through the store do this themselves; code that drops, renames or alters
+    // a table through `database()` calls it first.
+    void forgetStatements() const;
 
     int count(const QString& table) const;
 
@@ -47,7 +55,11 @@ private:
     bool connect(const QString& path);
     bool exec(const QString& sql);
 
+    struct Statements;
+
     QString m_connection;
     QString m_path;
     mutable QString m_error;
+    // The kept lookup statements of the open connection, one per table.
+    std::unique_ptr<Statements> m_statements;
 };
