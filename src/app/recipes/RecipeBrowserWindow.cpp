@@ -129,14 +129,6 @@ bool RecipeBrowserWindow::copyToMeal()
         m_program.dialogs().message(u"Hittar inte receptet"_s);
         return false;
     }
-    if (!m_program.loadRecipe(code))
-        return false;
-    if (const std::optional<RecipeRecord> rec =
-            RecipeTable::find(m_program.tables(), m_model->table(), title)) {
-        const QString missing = RecipeBrowsing::missingIngredientsMessage(
-            RecipeBrowsing::missingIngredients(m_program.tables(), rec->kodgram));
-        if (!missing.isEmpty())
-            m_program.dialogs().message(missing);
-    }
-    return true;
+    // Loading names any ingredient that has left the tables.
+    return m_program.loadRecipe(code);
 }

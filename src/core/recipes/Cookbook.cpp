@@ -207,11 +207,10 @@ bool Cookbook::addItem(int listRow, int row, bool insert)
         search.setCurrentRow(listRow);
     if (!m_program.addCatalogueItemToMeal(line, row, insert))
         return false;
-    if (code.contains(u"recept"_s)) {
-        // The recipe is now the one under work, with its fields.
+    // A recipe is now the one under work, with its fields; loading has
+    // named any ingredient that has left the tables.
+    if (code.contains(u"recept"_s))
         takeForm();
-        reportMissingIngredients(form.title);
-    }
     markChanged();
     return true;
 }
@@ -358,22 +357,7 @@ bool Cookbook::loadRecipe(const QString& title, const QString& question)
     m_program.clearRegistration();
     const bool loaded = m_program.loadRecipe(code);
     takeForm();
-    if (loaded)
-        reportMissingIngredients(title);
     return loaded;
-}
-
-void Cookbook::reportMissingIngredients(const QString& title)
-{
-    const QString table = QString::fromUtf16(
-        m_program.recipeState().sourceRegister == u"egna"_s ? RecipeTable::Own : RecipeTable::General);
-    const std::optional<RecipeRecord> rec = RecipeTable::find(m_program.tables(), table, title);
-    if (!rec)
-        return;
-    const QString text = RecipeBrowsing::missingIngredientsMessage(
-        RecipeBrowsing::missingIngredients(m_program.tables(), rec->kodgram));
-    if (!text.isEmpty())
-        m_program.dialogs().message(text);
 }
 
 bool Cookbook::deleteRecipe()

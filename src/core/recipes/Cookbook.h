@@ -145,7 +145,6 @@ private:
     bool mayDiscardChanges(const QString& question = saveQuestion());
     void markChanged();
     void startEmpty();
-    void reportMissingIngredients(const QString& title);
 
     Program& m_program;
     FoodList m_list;

@@ -41,26 +41,4 @@ QStringList ingredientLines(const TableStore& store, const QString& kodgram)
     return lines;
 }
 
-QStringList missingIngredients(const TableStore& store, const QString& kodgram)
-{
-    QStringList missing;
-    for (const KodgramEntry& e : Kodgram::parse(kodgram)) {
-        if (e.code.contains(u':'))
-            continue;
-        if (!FoodLookup::find(store, FoodLookup::recipeOrder(), e.code))
-            missing.append(e.code);
-    }
-    return missing;
-}
-
-QString missingIngredientsMessage(const QStringList& codes)
-{
-    if (codes.isEmpty())
-        return {};
-    // A row that is not loaded is not in the meal either, so storing the
-    // recipe again would leave the ingredient out for good.
-    return u"Receptet innehåller livsmedel som inte längre finns i tabellerna (nr %1). De lades inte in; "
-           "sparas receptet igen kommer de inte med."_s.arg(codes.join(u", "_s));
-}
-
 } // namespace RecipeBrowsing

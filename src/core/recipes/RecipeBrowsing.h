@@ -23,10 +23,4 @@ QString codeOfTitle(const FoodCatalogue& catalogue, bool own, const QString& tit
 // manufacturers' articles give no line.
 QStringList ingredientLines(const TableStore& store, const QString& kodgram);
 
-// The codes of a stored ingredient list that no table holds any longer (text
-// rows excepted), in order: such an ingredient cannot be loaded into a meal.
-QStringList missingIngredients(const TableStore& store, const QString& kodgram);
-// What the user is told about such codes after a load; empty when there are none.
-QString missingIngredientsMessage(const QStringList& codes);
-
 } // namespace RecipeBrowsing
