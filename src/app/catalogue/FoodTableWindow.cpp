@@ -116,7 +116,8 @@ void FoodTableWindow::switchOnEditing()
 {
     if (m_editable)
         return;
-    if (!TableEditing::switchOnEditing(m_kind, m_program.dialogs(), m_program.settings()))
+    if (!TableEditing::switchOnEditing(m_kind, m_program.dialogs(), m_program.settings(),
+                                       &m_program.language()))
         return;
     m_editable = true;
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -180,7 +181,7 @@ void FoodTableWindow::copyToOwnFoods()
         return;
     m_model->submit();
     const QString code = m_model->record(current.row()).value(TableLayout::Kod).toString();
-    if (OwnFoodCopy::copyNationalFood(m_program.tables(), m_program.dialogs(), code))
+    if (OwnFoodCopy::copyNationalFood(m_program.tables(), m_program.dialogs(), code, &m_program.language()))
         emit ownTableChanged();
 }
 

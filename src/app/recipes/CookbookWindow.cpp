@@ -4,6 +4,7 @@
 
 #include "catalogue/FoodListMenu.h"
 #include "catalogue/FoodSearchPanel.h"
+#include "lang/LanguageText.h"
 #include "program/MainWindow.h"
 #include "program/Program.h"
 #include "recipes/RecipeBrowserWindow.h"
@@ -435,7 +436,8 @@ void CookbookWindow::showPanel()
     m_extra1->setVisible(!numbers);
     m_extraLabel->setVisible(!numbers);
     m_nutrients->setVisible(numbers);
-    m_methodLabel->setText(numbers ? u"Näring per portion"_s : u"Arbetsgång"_s);
+    m_methodLabel->setText(
+        languageText(m_program.language(), numbers ? u"Näring per portion"_s : u"Arbetsgång"_s));
     if (!numbers)
         return;
     const Cookbook::NutrientTable table = m_cookbook.nutrientsPerPortion();

@@ -1,4 +1,5 @@
 #include "catalogue/FoodSearch.h"
+#include "lang/LanguageText.h"
 
 #include "catalogue/FoodCatalogue.h"
 #include "catalogue/FoodGroupList.h"
@@ -38,6 +39,11 @@ QString FoodSearch::tooFewCharactersMessage()
 QString FoodSearch::dabasWarning()
 {
     return u"OBS! Dabas-produkter är ofta ofullständigt deklarerade och produkter kan utgå i kommande uppdateringar"_s;
+}
+
+QString FoodSearch::text(const QString& swedish) const
+{
+    return m_language ? languageText(*m_language, swedish) : swedish;
 }
 
 QString FoodSearch::discontinuedQuestion()
@@ -154,8 +160,8 @@ void FoodSearch::setSimpleFirst(bool on)
 
 void FoodSearch::askAndSearchByName()
 {
-    const std::optional<QString> word =
-        m_dialogs.input(u"Skriv ett ord att söka på (t.ex. soppa)"_s, u"Sökord+ENTER"_s, QString(), false);
+    const std::optional<QString> word = m_dialogs.input(u"Skriv ett ord att söka på (t.ex. soppa)"_s,
+                                                        text(u"Sökord+ENTER"_s), QString(), false);
     if (!word)
         return;
     if (word->size() < 2) {
@@ -222,7 +228,7 @@ void FoodSearch::setCountry(Country country, bool ticked)
 
 void FoodSearch::chooseDiscontinued()
 {
-    switch (m_dialogs.askYesNoCancel(discontinuedQuestion())) {
+    switch (m_dialogs.askYesNoCancel(text(discontinuedQuestion()))) {
     case Dialogs::Answer::Yes:
         m_filters.showDiscontinued = true;
         break;

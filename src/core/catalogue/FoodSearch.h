@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 
+struct LanguageState;
 class Dialogs;
 class FoodCatalogue;
 class FoodGroupList;
@@ -40,6 +41,9 @@ public:
     static QString tooFewCharactersMessage();
     static QString dabasWarning();
     static QString discontinuedQuestion();
+
+    // The language of the questions asked; none asks in Swedish.
+    void setLanguage(const LanguageState* language) { m_language = language; }
 
     // --- state the window shows ---
     const FoodList& list() const { return m_list; }
@@ -146,6 +150,8 @@ private:
     const FoodGroupList& m_groups;
     UserLists& m_lists;
     Dialogs& m_dialogs;
+    const LanguageState* m_language = nullptr;
+    QString text(const QString& swedish) const;
     const TableStore& m_tables;
     const RegistrationHooks& m_hooks;
     CommercialLoader m_loadCommercial;

@@ -1,6 +1,7 @@
 #include "catalogue/OwnFoodCopy.h"
 
 #include "catalogue/FoodCatalogue.h"
+#include "lang/LanguageText.h"
 #include "program/Dialogs.h"
 #include "tables/TableLayout.h"
 #include "tables/TableStore.h"
@@ -95,8 +96,12 @@ QString copiedName(const QString& name, const QString& nationalCode)
     return (name + u" (slv"_s + nationalCode + u')').left(100);
 }
 
-std::optional<QString> copyNationalFood(TableStore& store, Dialogs& dialogs, const QString& nationalCode)
+std::optional<QString> copyNationalFood(TableStore& store, Dialogs& dialogs, const QString& nationalCode,
+                                        const LanguageState* language)
 {
+    const auto text = [language](const QString& swedish) {
+        return language ? languageText(*language, swedish) : swedish;
+    };
     QSqlQuery read(store.database());
     read.prepare(u"SELECT * FROM \"livtab100\" WHERE \"Kod\" = ?"_s);
     read.addBindValue(nationalCode);
@@ -106,7 +111,7 @@ std::optional<QString> copyNationalFood(TableStore& store, Dialogs& dialogs, con
     }
     const QSqlRecord national = read.record();
     const QString name = national.value(TableLayout::Livsmedel).toString();
-    if (dialogs.askYesNo(u"Vill du kopiera   "_s + name + u"  ?"_s) != Dialogs::Answer::Yes)
+    if (dialogs.askYesNo(text(u"Vill du kopiera   "_s) + name + u"  ?"_s) != Dialogs::Answer::Yes)
         return std::nullopt;
 
     // Fields 2-95 as they are; the name tells where the values came from.
@@ -160,7 +165,7 @@ std::optional<QString> copyNationalFood(TableStore& store, Dialogs& dialogs, con
         return std::nullopt;
     }
     if (appended)
-        dialogs.message(name + u" "_s + u" kopierat till slutet av egnatabellen"_s);
+        dialogs.message(name + u" "_s + text(u" kopierat till slutet av egnatabellen"_s));
     else
         dialogs.message(name + u" "_s + u" kopierat till egnatabellen som "_s + ownCode);
     return ownCode;

@@ -5,6 +5,7 @@
 
 class Dialogs;
 class TableStore;
+struct LanguageState;
 
 // Copying a food of the national table into the user's own table `egna`, so
 // that it can be changed there without touching the national values.
@@ -30,6 +31,7 @@ QString copiedName(const QString& name, const QString& nationalCode);
 // the code and name comes from the national record. A clear message and
 // nothing written when the table is full, the last code breaks the code rule
 // or the new code exists already. Returns the own code written.
-std::optional<QString> copyNationalFood(TableStore& store, Dialogs& dialogs, const QString& nationalCode);
+std::optional<QString> copyNationalFood(TableStore& store, Dialogs& dialogs, const QString& nationalCode,
+                                        const LanguageState* language = nullptr);
 
 } // namespace OwnFoodCopy

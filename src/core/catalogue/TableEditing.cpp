@@ -1,5 +1,6 @@
 #include "catalogue/TableEditing.h"
 
+#include "lang/LanguageText.h"
 #include "program/Dialogs.h"
 #include "program/StartupSettings.h"
 
@@ -95,12 +96,15 @@ QString upperAsciiLetters(const QString& text)
     return out;
 }
 
-bool switchOnEditing(TableWindowKind kind, Dialogs& dialogs, const StartupSettings& settings)
+bool switchOnEditing(TableWindowKind kind, Dialogs& dialogs, const StartupSettings& settings,
+                     const LanguageState* language)
 {
     switch (info(kind).protection) {
-    case Protection::Confirmation:
-        return dialogs.askYesNoCancel(u"Ändringar som du gör går ej att ångra, vill du fortsätta?"_s) ==
+    case Protection::Confirmation: {
+        const QString question = u"Ändringar som du gör går ej att ångra, vill du fortsätta?"_s;
+        return dialogs.askYesNoCancel(language ? languageText(*language, question) : question) ==
                Dialogs::Answer::Yes;
+    }
     case Protection::StoredPassword: {
         const QString stored = storedPassword(settings);
         if (stored == u"ULVE"_s)

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class Dialogs;
+struct LanguageState;
 struct StartupSettings;
 
 // The four windows that show a food table in a grid, and switching on their
@@ -48,6 +49,7 @@ QString upperAsciiLetters(const QString& text);
 // Asks as the window's protection requires; true when editing may start.
 // Wrong answers are told ("Wrong password!", "Fel lösenord!"). The prompt
 // never shows the password itself and the input is masked.
-bool switchOnEditing(TableWindowKind kind, Dialogs& dialogs, const StartupSettings& settings);
+bool switchOnEditing(TableWindowKind kind, Dialogs& dialogs, const StartupSettings& settings,
+                     const LanguageState* language = nullptr);
 
 } // namespace TableEditing

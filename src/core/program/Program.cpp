@@ -24,6 +24,7 @@ Program::Program(const QString& folder, Dialogs& dialogs, QObject* parent)
     // The search box's Enter reaches the meal through these.
     registrationHooks.addTextRow = [this](const QString& text) { addTextRow(text); };
     registrationHooks.addByTypedCode = [this](const QString& text) { return addTypedCode(text); };
+    m_search.setLanguage(&m_language);
     resetState();
 }
 

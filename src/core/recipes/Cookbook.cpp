@@ -1,11 +1,12 @@
 #include "recipes/Cookbook.h"
-#include "recipes/RecipeRegisterList.h"
 
+#include "lang/LanguageText.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
 #include "recipes/MealAdding.h"
 #include "recipes/RecipeBrowsing.h"
 #include "recipes/RecipeEditing.h"
+#include "recipes/RecipeRegisterList.h"
 #include "recipes/RecipeTable.h"
 #include "registration/MealEditor.h"
 #include "text/LenientNumber.h"
@@ -65,7 +66,8 @@ bool Cookbook::mayDiscardChanges(const QString& question)
 {
     if (!recipeChanged())
         return true;
-    return m_program.dialogs().askYesNoCancel(question) == Dialogs::Answer::No;
+    return m_program.dialogs().askYesNoCancel(languageText(m_program.language(), question)) ==
+           Dialogs::Answer::No;
 }
 
 void Cookbook::startEmpty()
@@ -413,7 +415,8 @@ bool Cookbook::choosePrint(std::optional<PrintTarget> target)
 
 bool Cookbook::allowMainWindow()
 {
-    if (m_program.dialogs().askYesNoCancel(allowMainWindowQuestion()) != Dialogs::Answer::Yes)
+    if (m_program.dialogs().askYesNoCancel(languageText(m_program.language(), allowMainWindowQuestion())) !=
+        Dialogs::Answer::Yes)
         return false;
     m_locked = false;
     return true;

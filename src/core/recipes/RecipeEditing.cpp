@@ -149,7 +149,7 @@ bool saveRecipe(Program& program, Register target)
     const bool general = target == Register::General;
 
     if (const QString problem = titleProblem(form.title); !problem.isEmpty()) {
-        dialogs.message(problem);
+        dialogs.message(languageText(program.language(), problem));
         return false;
     }
     if (general &&

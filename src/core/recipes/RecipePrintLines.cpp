@@ -1,5 +1,6 @@
 #include "recipes/RecipePrintLines.h"
 
+#include "lang/LanguageText.h"
 #include "registration/Registration.h"
 
 #include <cmath>
@@ -84,6 +85,9 @@ QString totalWeight(double total)
 
 QList<RecipePrintLine> lines(const Registration& reg, const RecipePrintInput& in)
 {
+    const auto label = [&in](const QString& swedish) {
+        return in.language ? languageText(*in.language, swedish) : swedish;
+    };
     const double f = factor(in);
     QList<RecipePrintLine> out;
     double total = 0;
@@ -100,14 +104,14 @@ QList<RecipePrintLine> lines(const Registration& reg, const RecipePrintInput& in
         }
         out.append(line);
     }
-    out.append({u"Vikt"_s, {}, totalWeight(total)});
+    out.append({label(u"Vikt"_s), {}, totalWeight(total)});
     // A weighed dish also shows what it weighs when done, scaled like the amounts.
     if (in.cookedWeight > 0.0001)
         out.append({u"Färdig vikt"_s, {}, totalWeight(in.cookedWeight * f)});
-    out.append({u"Vikt/port: "_s + u"  "_s + in.gramsPerPortion + u" g"_s, {}, {}});
+    out.append({label(u"Vikt/port: "_s) + u"  "_s + in.gramsPerPortion + u" g"_s, {}, {}});
     out.append(RecipePrintLine());
     out.append(RecipePrintLine());
-    out.append({u"Arbetsgång"_s, {}, {}});
+    out.append({label(u"Arbetsgång"_s), {}, {}});
     if (!in.method.isEmpty()) {
         QString method = in.method;
         method.replace(u"\r\n"_s, u"\n"_s);
@@ -115,13 +119,14 @@ QList<RecipePrintLine> lines(const Registration& reg, const RecipePrintInput& in
             out.append({l, {}, {}});
     }
     out.append(RecipePrintLine());
-    out.append({u"Näring/port: "_s + u"  kJ "_s + whole(in.kj) + u"  kcal "_s + whole(in.kcal) +
+    out.append({label(u"Näring/port: "_s) + u"  kJ "_s + whole(in.kj) + u"  kcal "_s + whole(in.kcal) +
                     u"  Prot "_s + whole(in.protein) + u"g  Fett "_s + whole(in.fat) + u"g  Kolh "_s +
                     whole(in.carbohydrate) + u"g"_s,
                 {},
                 {}});
-    out.append({u"Energifördelning: "_s + u"         Prot "_s + whole(in.proteinShare) + u"%     Fett "_s +
-                    whole(in.fatShare) + u"%     Kolh "_s + whole(in.carbohydrateShare) + u"%"_s,
+    out.append({label(u"Energifördelning: "_s) + u"         Prot "_s + whole(in.proteinShare) +
+                    u"%     Fett "_s + whole(in.fatShare) + u"%     Kolh "_s + whole(in.carbohydrateShare) +
+                    u"%"_s,
                 {},
                 {}});
     out.append(RecipePrintLine());

@@ -4,6 +4,7 @@
 #include <QString>
 
 class Registration;
+struct LanguageState;
 
 // One printed line of a recipe: the text, the household measure (a count and
 // a unit) and the weight. A line without measure and weight prints its text alone.
@@ -27,6 +28,8 @@ struct RecipePrintInput {
     double kj = 0, kcal = 0, protein = 0, fat = 0, carbohydrate = 0;
     // The meal's energy shares in percent.
     double proteinShare = 0, fatShare = 0, carbohydrateShare = 0;
+    // The labels' language; none prints the Swedish labels.
+    const LanguageState* language = nullptr;
 };
 
 namespace RecipePrint

@@ -1,5 +1,6 @@
 #include "recipes/RecipeReport.h"
 
+#include "lang/LanguageText.h"
 #include "printing/ReportWriter.h"
 #include "program/Dialogs.h"
 #include "program/Program.h"
@@ -86,6 +87,7 @@ RecipePrintInput input(Program& program, double wanted)
     const Registration& reg = program.registration();
     const MealTotals& totals = program.totals();
     RecipePrintInput in;
+    in.language = &program.language();
     in.basePortions = ParseLenientNumber(form.portions);
     in.wantedPortions = wanted;
     in.danish = program.language().number == 3;
@@ -149,8 +151,9 @@ Result print(Program& program, RecipeOutput output, ReportWriter& writer)
     RecipeState& state = program.recipeState();
     Result result;
     const std::optional<QString> answer = dialogs.input(
-        u"Hur många portioner ska du göra?"_s,
-        u"Grundreceptet är på "_s + state.form.portions + u" portioner."_s, state.lastPrintPortions, false);
+        languageText(program.language(), u"Hur många portioner ska du göra?"_s),
+        languageText(program.language(), u"Grundreceptet är på "_s) + state.form.portions + u" portioner."_s,
+        state.lastPrintPortions, false);
     if (!answer)
         return result;
     state.lastPrintPortions = *answer;
