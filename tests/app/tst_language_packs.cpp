@@ -16,6 +16,7 @@
 #include "program/MainWindow.h"
 #include "program/Program.h"
 #include "program/WindowElements.h"
+#include "recipes/CookbookWindow.h"
 #include "registration/MealEditor.h"
 
 #include <QAbstractButton>
@@ -201,6 +202,27 @@ private slots:
         p.switchTo(u"English"_s);
         mail->showForRegistration();
         QCOMPARE(mail->windowTitle(), u"Mail registration"_s);
+    }
+
+    // The cookbook's label over the method box switches between the method
+    // and the nutrients per portion: both texts are the language's, not
+    // only the one the pack put there when the window was shown.
+    void cookbookMethodLabelFollowsTheLanguage()
+    {
+        OpenProgram p;
+        p.switchTo(u"English"_s);
+        auto* cookbook = p.window->findChild<CookbookWindow*>();
+        QVERIFY(cookbook);
+        QCOMPARE(cookbook->windowTitle(), u"Cookbook"_s);
+        auto* label = cookbook->findChild<QLabel*>(u"LabelArbetsgang"_s);
+        QVERIFY(label);
+        cookbook->showNutrients();
+        QCOMPARE(label->text(), u"Composition per portion"_s);
+        cookbook->showMethod();
+        QCOMPARE(label->text(), u"How to do"_s);
+        p.switchTo(u"Svenska"_s);
+        cookbook->showMethod();
+        QCOMPARE(label->text(), u"Arbetsgång:"_s);
     }
 
     // English after Danish: every element, message and meal name the packs

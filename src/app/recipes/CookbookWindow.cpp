@@ -7,6 +7,7 @@
 #include "lang/LanguageText.h"
 #include "program/MainWindow.h"
 #include "program/Program.h"
+#include "program/WidgetNames.h"
 #include "recipes/RecipeBrowserWindow.h"
 #include "recipes/RecipeEditing.h"
 #include "recipes/RecipeList.h"
@@ -124,6 +125,7 @@ CookbookWindow::CookbookWindow(MainWindow& mainWindow, RecipeWindow& recipeWindo
     m_portions = edit(this, u"EditPort"_s, 6);
     m_extra1 = edit(this, u"EditExtra1"_s, 250);
     m_extraLabel = new QLabel(u"Extra info"_s, this);
+    m_extraLabel->setObjectName(u"LabelExtra1"_s);
     m_methodLabel = new QLabel(u"Arbetsgång"_s, this);
     m_methodLabel->setObjectName(u"LabelArbetsgang"_s);
     m_method = new QPlainTextEdit(this);
@@ -187,10 +189,10 @@ CookbookWindow::CookbookWindow(MainWindow& mainWindow, RecipeWindow& recipeWindo
     gridSide->addLayout(rowButtons);
     gridSide->addWidget(m_weight);
     auto* fields = new QFormLayout;
-    fields->addRow(u"Rubrik"_s, m_title);
-    fields->addRow(u"Grupp1"_s, m_group1);
-    fields->addRow(u"Grupp2"_s, m_group2);
-    fields->addRow(u"Port"_s, m_portions);
+    fields->addRow(named(new QLabel(u"Rubrik"_s, this), u"LabelRubrik"_s), m_title);
+    fields->addRow(named(new QLabel(u"Grupp1"_s, this), u"LabelGrupp1"_s), m_group1);
+    fields->addRow(named(new QLabel(u"Grupp2"_s, this), u"LabelGrupp2"_s), m_group2);
+    fields->addRow(named(new QLabel(u"Port"_s, this), u"LabelPort"_s), m_portions);
     fields->addRow(m_extraLabel, m_extra1);
     auto* commands = new QGridLayout;
     const QList<QPushButton*> all = {save,   newRecipe, remove,       print, nutrients,
@@ -556,7 +558,6 @@ void CookbookWindow::startPrint()
     commitPendingCell();
     m_cookbook.startPrint();
     showPanel();
-    m_extraLabel->setText(u"Extra info"_s);
     m_printChoice->show();
 }
 
