@@ -1,4 +1,5 @@
 #include "printing/PrintSelection.h"
+#include "printing/ReportSaving.h"
 
 #include "printing/ReportWriter.h"
 #include "program/Dialogs.h"
@@ -68,21 +69,7 @@ PrintSelection::Result PrintSelection::print(Program& program, ReportWriter& wri
     }
     const ReportFormat f = format();
     const QFileInfo proposed(proposedPath(program, f));
-    Dialogs& dialogs = program.dialogs();
-    QString path = dialogs.saveFileName(
-        {u"Spara utskriften som"_s, ReportFiles::filter(f), proposed.absolutePath(), proposed.fileName()});
-    if (path.isEmpty())
-        return result;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += u'.' + ReportFiles::extension(f);
-    QString error;
-    if (!writer.write(f, result.document, path, error)) {
-        dialogs.message(u"Kan ej spara utskriften. "_s + error);
-        result.outcome = Outcome::Failed;
-        return result;
-    }
-    dialogs.message(u"Utskriften har sparats i %1"_s.arg(QDir::toNativeSeparators(path)));
-    result.outcome = Outcome::Written;
-    result.path = path;
+    ReportSaving::saveToFile(program.dialogs(), writer, f, u"Spara utskriften som"_s, proposed.absolutePath(),
+                             proposed.fileName(), result);
     return result;
 }

@@ -3,6 +3,7 @@
 #include "diabetes/DayCurvePlot.h"
 #include "printing/PrintOptions.h"
 #include "printing/ReportDocument.h"
+#include "printing/ReportSaving.h"
 
 #include <QString>
 #include <optional>
@@ -41,12 +42,8 @@ public:
     // The options of a print of the current day and meal.
     PrintOptions options(const Program& program) const;
 
-    enum class Outcome { Preview, Written, Cancelled, Failed };
-    struct Result {
-        Outcome outcome = Outcome::Cancelled;
-        ReportDocument document;
-        QString path;
-    };
+    using Outcome = ReportSaving::Outcome;
+    using Result = ReportSaving::Result;
 
     // "Skriv": builds the lines; for the screen the caller shows the
     // document's preview. For a file, asks where to save it (beside the open

@@ -164,23 +164,8 @@ Result print(Program& program, RecipeOutput output, ReportWriter& writer)
     }
 
     const ReportFormat format = output == RecipeOutput::Pdf ? ReportFormat::Pdf : ReportFormat::Rtf;
-    const QString extension = ReportFiles::extension(format);
-    QString path =
-        dialogs.saveFileName({u"Spara receptet som"_s, ReportFiles::filter(format),
-                              program.registrationFolder(), fileNameOf(state.form.title) + u'.' + extension});
-    if (path.isEmpty())
-        return result;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += u'.' + extension;
-    QString error;
-    if (!writer.write(format, result.document, path, error)) {
-        dialogs.message(u"Kan ej spara utskriften. "_s + error);
-        result.outcome = Outcome::Failed;
-        return result;
-    }
-    dialogs.message(u"Utskriften har sparats i %1"_s.arg(QDir::toNativeSeparators(path)));
-    result.outcome = Outcome::Written;
-    result.path = path;
+    ReportSaving::saveToFile(dialogs, writer, format, u"Spara receptet som"_s, program.registrationFolder(),
+                             fileNameOf(state.form.title) + u'.' + ReportFiles::extension(format), result);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/ReportDocument.h"
+#include "printing/ReportSaving.h"
 #include "recipes/RecipePrintLines.h"
 
 #include <QDate>
@@ -46,12 +47,8 @@ QStringList detailTexts(const RecipePrintLine& line);
 // then the lines.
 ReportDocument document(Program& program, double wanted, const QDate& date);
 
-enum class Outcome { Preview, Written, Cancelled, Failed };
-struct Result {
-    Outcome outcome = Outcome::Cancelled;
-    ReportDocument document;
-    QString path;
-};
+using Outcome = ReportSaving::Outcome;
+using Result = ReportSaving::Result;
 
 // Asks "Hur många portioner ska du göra?" offering the last answer of this
 // run, builds the report and, for a file, asks where to save it, writes it
