@@ -5,7 +5,7 @@
 // outside the tools' rows and grids.
 #include "files/DietFormat.h"
 #include "norms/NormTools.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // "losenord.txt" (read by StartupSettings) and "velkora.para" (the settings
 // window's InstSettings); a file whose part is empty is left out, so missing
 // files are reached too.
-#include "program/StartupSettings.h"
+#include "settings/StartupSettings.h"
 #include "settings/InstSettings.h"
 
 #include "FuzzFolder.h"

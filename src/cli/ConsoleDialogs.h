@@ -1,6 +1,6 @@
 #pragma once
 
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 
 // The dialogs of a batch command: messages go to standard error, questions
 // take the answer that lets a run go on, and no file dialog is ever shown.

@@ -9,7 +9,7 @@
 #include "catalogue/OwnFoodCopy.h"
 #include "catalogue/StandardWeightsForm.h"
 #include "catalogue/TableEditing.h"
-#include "program/StartupSettings.h"
+#include "settings/StartupSettings.h"
 #include "tables/TableLayout.h"
 #include "tables/TableStore.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "catalogue/FoodTableModel.h"
 #include "catalogue/OwnFoodCopy.h"
 #include "lang/LanguageText.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "tables/TableLayout.h"
 

@@ -3,7 +3,7 @@
 #include "diabetes/DayCurveSvg.h"
 #include "diabetes/DiabetesTools.h"
 #include "diabetes/DoseText.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 
 #include <QAreaSeries>
 #include <QBuffer>

@@ -2,7 +2,7 @@
 
 #include "files/RegistrationFiles.h"
 #include "lang/LanguageText.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "mail/MailWindow.h"
 
 #include "lang/LanguageText.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 
 #include <QDesktopServices>

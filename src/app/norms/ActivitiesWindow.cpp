@@ -3,7 +3,7 @@
 #include "lang/LanguageText.h"
 #include "norms/ActivityTableWindow.h"
 #include "norms/NormTools.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "program/WidgetNames.h"
 

@@ -2,7 +2,7 @@
 
 #include "norms/NormToolSupport.h"
 #include "norms/NormTools.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 
 #include <QHeaderView>

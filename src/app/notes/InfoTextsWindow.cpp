@@ -1,6 +1,6 @@
 #include "notes/InfoTextsWindow.h"
 
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "mail/MailWindow.h"
 #include "notes/InfoTextsWindow.h"
 #include "notes/NotesWindow.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/MainWindow.h"
 #include "program/Program.h"
 #include "settings/SettingsWindow.h"

@@ -4,7 +4,7 @@
 #include "lang/LanguageState.h"
 #include "lang/LanguageSwitch.h"
 #include "lang/LanguageText.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/MainWindow.h"
 #include "program/Program.h"
 #include "program/QtTranslations.h"

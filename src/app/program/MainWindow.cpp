@@ -12,7 +12,7 @@
 #include "recipes/RecipeCommands.h"
 #include "norms/NormToolWindows.h"
 #include "program/AboutWindow.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/HelpPages.h"
 #include "program/KeyboardCommands.h"
 #include "program/LanguageApplier.h"

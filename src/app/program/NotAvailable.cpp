@@ -1,6 +1,6 @@
 #include "program/NotAvailable.h"
 
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
 #include "recipes/RecipeBrowserWindow.h"
 
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "recipes/RecipeBrowsing.h"
 #include "recipes/RecipeList.h"

@@ -1,7 +1,7 @@
 #include "settings/SettingsWindow.h"
 
 #include "catalogue/SearchSettingsFile.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "program/WidgetNames.h"
 #include "settings/InstSettings.h"

@@ -1,6 +1,6 @@
 #include "surveys/SurveyWindow.h"
 
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "surveys/DietSurvey.h"
 #include "surveys/SurveyTableModel.h"

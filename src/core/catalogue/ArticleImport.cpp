@@ -4,7 +4,7 @@
 #include "catalogue/FoodCatalogue.h"
 #include "catalogue/NumberCell.h"
 #include "catalogue/Nutrients.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "tables/TableLayout.h"
 #include "tables/TableStore.h"
 

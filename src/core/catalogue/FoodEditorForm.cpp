@@ -3,7 +3,7 @@
 #include "catalogue/FoodRecord.h"
 #include "catalogue/NumberCell.h"
 #include "catalogue/NutrientList.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "tables/TableLayout.h"
 #include "tables/TableStore.h"
 #include "text/NumberFormat.h"

@@ -8,7 +8,7 @@
 #include "catalogue/NameSearch.h"
 #include "catalogue/ProductPage.h"
 #include "lists/UserLists.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/RegistrationHooks.h"
 
 #include <QSet>

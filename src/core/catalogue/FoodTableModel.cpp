@@ -2,7 +2,7 @@
 
 #include "catalogue/NumberCell.h"
 #include "catalogue/NutrientList.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "tables/TableLayout.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "catalogue/NutrientSelectionForm.h"
 
 #include "catalogue/NutrientList.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "catalogue/FoodCatalogue.h"
 #include "lang/LanguageText.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "tables/TableLayout.h"
 #include "tables/TableStore.h"
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/FoodRecord.h"
 #include "catalogue/NumberCell.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "tables/TableLayout.h"
 #include "tables/TableStore.h"
 

@@ -1,8 +1,8 @@
 #include "catalogue/TableEditing.h"
 
 #include "lang/LanguageText.h"
-#include "program/Dialogs.h"
-#include "program/StartupSettings.h"
+#include "base/Dialogs.h"
+#include "settings/StartupSettings.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "diabetes/DiabetesTools.h"
 
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 
 DiabetesTools::DiabetesTools(Program& program, QObject* parent) : QObject(parent), m_program(program)

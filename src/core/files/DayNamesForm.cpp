@@ -1,6 +1,6 @@
 #include "files/DayNamesForm.h"
 
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 #include "files/DietFormat.h"
 #include "files/RegistrationFiles.h"
 #include "files/SideFiles.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "text/TextFile.h"
 

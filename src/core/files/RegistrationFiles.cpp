@@ -5,7 +5,7 @@
 #include "files/DietFoodSource.h"
 #include "files/MealListsFromRegistration.h"
 #include "files/SideFiles.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "recipes/MealAdding.h"
 #include "registration/MealEditor.h"

@@ -7,7 +7,7 @@
 #include "files/SideFiles.h"
 #include "files/SkvField.h"
 #include "lang/MealNames.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "text/NumberFormat.h"
 #include "text/TextFile.h"

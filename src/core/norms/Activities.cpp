@@ -3,7 +3,7 @@
 #include "catalogue/FoodRecord.h"
 #include "files/SideFiles.h"
 #include "norms/NormToolSupport.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "text/LenientNumber.h"
 #include "text/NumberFormat.h"

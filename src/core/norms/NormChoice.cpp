@@ -3,7 +3,7 @@
 #include "catalogue/FoodRecord.h"
 #include "norms/EnergyDistribution.h"
 #include "norms/NormTable.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "text/NumberFormat.h"
 

@@ -3,7 +3,7 @@
 #include "catalogue/FoodRecord.h"
 #include "catalogue/NutrientList.h"
 #include "norms/NormTable.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "text/LenientNumber.h"
 #include "text/NumberFormat.h"

@@ -4,7 +4,7 @@
 #include "norms/EnergyDistribution.h"
 #include "norms/NormChoice.h"
 #include "norms/NormToolSupport.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "tables/TableLayout.h"
 #include "text/LenientNumber.h"

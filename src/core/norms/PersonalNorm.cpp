@@ -2,7 +2,7 @@
 
 #include "catalogue/FoodRecord.h"
 #include "norms/NormToolSupport.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "text/LenientNumber.h"
 #include "text/NumberFormat.h"

@@ -2,7 +2,7 @@
 #include "printing/ReportSaving.h"
 
 #include "printing/ReportWriter.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "printing/ReportSaving.h"
 
 #include "printing/ReportWriter.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>

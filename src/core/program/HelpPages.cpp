@@ -1,6 +1,6 @@
 #include "program/HelpPages.h"
 
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "text/TextFile.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "catalogue/SearchSettingsFile.h"
 #include "lang/LanguageText.h"
 #include "norms/NormTable.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "recipes/MealAdding.h"
 #include "registration/MealEditor.h"
 #include "surveys/DietSurvey.h"

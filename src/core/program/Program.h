@@ -13,7 +13,7 @@
 #include "lists/UserLists.h"
 #include "norms/Norm.h"
 #include "program/RegistrationHooks.h"
-#include "program/StartupSettings.h"
+#include "settings/StartupSettings.h"
 #include "recipes/RecipeState.h"
 #include "registration/MealTotals.h"
 #include "registration/Registration.h"

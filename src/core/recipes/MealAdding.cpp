@@ -1,7 +1,7 @@
 #include "recipes/MealAdding.h"
 
 #include "lang/LanguageText.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "recipes/Kodgram.h"
 #include "recipes/RecipeEditing.h"

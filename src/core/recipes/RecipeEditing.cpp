@@ -2,7 +2,7 @@
 
 #include "catalogue/CatalogueLoader.h"
 #include "lang/LanguageText.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "recipes/Kodgram.h"
 #include "recipes/RecipeTable.h"

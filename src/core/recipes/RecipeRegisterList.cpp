@@ -1,6 +1,6 @@
 #include "recipes/RecipeRegisterList.h"
 
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "text/TextFile.h"
 

@@ -2,7 +2,7 @@
 
 #include "lang/LanguageText.h"
 #include "printing/ReportWriter.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "recipes/RecipeEditing.h"
 #include "registration/Registration.h"

@@ -1,7 +1,7 @@
 #include "registration/MealEditor.h"
 
 #include "lang/MealNames.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "registration/FoodLookup.h"
 #include "registration/MealGridText.h"

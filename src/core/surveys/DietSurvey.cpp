@@ -1,7 +1,7 @@
 #include "surveys/DietSurvey.h"
 
 #include "catalogue/FoodRecord.h"
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "registration/UnitWeightList.h"
 #include "surveys/SurveyFiles.h"

@@ -1,6 +1,6 @@
 #include "views/AnalysisViews.h"
 
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "text/TextFile.h"
 #include "views/FoodEnergy.h"

@@ -1,6 +1,6 @@
 #include "views/FoodNutrientView.h"
 
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "text/NumberFormat.h"
 

@@ -1,4 +1,4 @@
-#include "program/StartupSettings.h"
+#include "settings/StartupSettings.h"
 
 #include "text/OemText.h"
 #include "text/TextFile.h"

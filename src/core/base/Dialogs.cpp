@@ -1,4 +1,4 @@
-#include "program/Dialogs.h"
+#include "base/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
