@@ -5,6 +5,7 @@
 #include "printing/ReportDocument.h"
 #include "printing/ReportWriter.h"
 #include "program/Program.h"
+#include "program/ReportSourceOf.h"
 
 #include <QTemporaryDir>
 #include <ctime>
@@ -62,7 +63,7 @@ void measure(ReportFormat format, const char* name)
     const std::clock_t cpuStart = std::clock();
     const double ms = Bench::medianMs(
         [&] {
-            const ReportDocument doc = ReportDocument::build(*period.program, period.options);
+            const ReportDocument doc = ReportDocument::build(reportSourceOf(*period.program), period.options);
             lines = doc.lines.size();
             QString error;
             ReportOutputs writer;
@@ -83,7 +84,7 @@ void benchReportLines()
 {
     FullPeriod period;
     const double ms =
-        Bench::medianMs([&] { (void)ReportDocument::build(*period.program, period.options); }, 5);
+        Bench::medianMs([&] { (void)ReportDocument::build(reportSourceOf(*period.program), period.options); }, 5);
     Bench::report("report_lines_21_days_ms", ms, "ms");
 }
 

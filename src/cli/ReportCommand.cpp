@@ -7,6 +7,7 @@
 #include "files/RegistrationFiles.h"
 #include "printing/ReportDocument.h"
 #include "program/Program.h"
+#include "program/ReportSourceOf.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -161,7 +162,7 @@ int runReportCommand(QStringList args)
     options.day = day - 1;
     options.meal = meal - 1;
 
-    const ReportDocument document = ReportDocument::build(program, options);
+    const ReportDocument document = ReportDocument::build(reportSourceOf(program), options);
     ReportOutputs writer;
     if (!writer.write(format, document, out, error))
         return fail(NotWritten, error);

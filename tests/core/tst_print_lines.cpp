@@ -1,4 +1,5 @@
 #include "PrintFixture.h"
+#include "program/ReportSourceOf.h"
 #include "printing/BarLine.h"
 #include "printing/PrintLineBuilder.h"
 #include "printing/ReportDocument.h"
@@ -39,7 +40,7 @@ class TestPrintLines : public QObject
     {
         f.p().recalculateAll();
         PrintLines lines;
-        PrintLineBuilder(f.p(), o, lines).build();
+        PrintLineBuilder(reportSourceOf(f.p()), o, lines).build();
         return lines;
     }
 
@@ -51,7 +52,7 @@ private slots:
         PrintOptions o;
         const PrintLines lines = build(f, o);
         const QStringList expected = {
-            pad(u"Livsmedel"_s) + u" EnergiProtein   Fett"_s,
+            pad(u"Livsmedel"_s) + u" Energi Protei   Fett"_s,
             u""_s,
             // 300 g of 300 kJ/100 g and 2.5 g protein; fat has no value.
             pad(u"Gröt"_s) + u"    900    7.5      -"_s,
@@ -129,8 +130,8 @@ private slots:
         o.energyBlock = false;
         const PrintLines lines = build(f, o);
         QCOMPARE(texts(lines, 0, 3),
-                 (QStringList{pad(u"Livsmedel"_s) + u" EnergiKalorieProtein   FettKolhydrRetinol"_s,
-                              QString(50, u' ') + u"Karoten"_s, u""_s}));
+                 (QStringList{pad(u"Livsmedel"_s) + u" Energi Kalori Protei   Fett Kolhyd Retino"_s,
+                              QString(50, u' ') + u" Karote"_s, u""_s}));
         QCOMPARE(texts(lines, 3, 3),
                  (QStringList{pad(u"Gröt"_s) + u"    900      0    7.5    3.0    0.0      0"_s,
                               pad(u"1.50 port = 300 gram"_s) + u"     30"_s, u""_s}));
@@ -146,7 +147,7 @@ private slots:
         PrintOptions o;
         o.energyBlock = false;
         const PrintLines lines = build(f, o);
-        QCOMPARE(texts(lines, 0, 3), (QStringList{pad(u"Livsmedel"_s) + u" EnergiProtein   Fett"_s, u""_s,
+        QCOMPARE(texts(lines, 0, 3), (QStringList{pad(u"Livsmedel"_s) + u" Energi Protei   Fett"_s, u""_s,
                                                   pad(u"* SUMMA *"_s) + u"      0    0.0    0.0"_s}));
         QCOMPARE(lines.at(lines.size() - 3).text, u"!Energi 0 kJ ?0&2500 kJ@"_s);
         o.level = PrintLevel::DaySums;
@@ -207,7 +208,7 @@ private slots:
         while (lines.at(first).group != u"Dag 1"_s)
             ++first;
         QCOMPARE(texts(lines, first, 8),
-                 (QStringList{pad(QString()) + u" EnergiProtein   Fett"_s, u""_s,
+                 (QStringList{pad(QString()) + u" Energi Protei   Fett"_s, u""_s,
                               pad(u"Frukost"_s) + u"   1312   14.5    3.1"_s, u""_s,
                               pad(u"Lunch"_s) + u"    250    5.0    2.5"_s, u""_s,
                               pad(u"* Dagsumma *"_s) + u"   1562   19.5    5.6"_s, u""_s}));
@@ -269,7 +270,7 @@ private slots:
             ++first;
         // Two counted days (day 2 has under 10 kJ): the period average halves the sum.
         QCOMPARE(texts(lines, first, 9),
-                 (QStringList{pad(QString()) + u" EnergiProtein   Fett"_s, u""_s,
+                 (QStringList{pad(QString()) + u" Energi Protei   Fett"_s, u""_s,
                               pad(u"Dag 1"_s) + u"   1312   14.5    3.1"_s, u""_s,
                               pad(u"Onsdag"_s) + u"    250    5.0    2.5"_s, u""_s,
                               pad(u"* Periodsumma *"_s) + u"    781    9.8    2.8"_s, u""_s, u""_s}));
@@ -309,7 +310,7 @@ private slots:
         o.level = PrintLevel::DaySums;
         o.pies = true;
         f.p().recalculateAll();
-        ReportDocument doc = ReportDocument::build(f.p(), o);
+        ReportDocument doc = ReportDocument::build(reportSourceOf(f.p()), o);
         const std::vector<ReportGroup> groups = doc.groups();
         QCOMPARE(groups.size(), std::size_t(3));
         QCOMPARE(groups[0].title, u"Dag 1"_s);
@@ -372,7 +373,7 @@ private slots:
         o.notes = true;
         f.p().registrationFile().infoLines = QStringList{u"Anteckning 1"_s, u"Anteckning 2"_s};
         f.p().recalculateAll();
-        const ReportDocument doc = ReportDocument::build(f.p(), o);
+        const ReportDocument doc = ReportDocument::build(reportSourceOf(f.p()), o);
         QVERIFY(doc.lines.size() > PrintLines::TypicalCapacity);
         QCOMPARE(doc.lines.at(doc.lines.size() - 1).group, u"Sammanställning"_s);
         QCOMPARE(doc.groups().size(), std::size_t(21 * 4 + 1));

@@ -133,6 +133,7 @@ ReportDocument document(Program& program, double wanted, const QDate& date)
     const double shown = wanted < 0.01 ? basePortions(form.portions) : wanted;
 
     ReportDocument doc;
+    doc.texts = ReportTexts::of(program.language());
     doc.heading =
         program.settings().ownerText + u"  "_s + QLocale::system().toString(date, QLocale::ShortFormat);
     doc.lines.beginGroup(form.title.trimmed().isEmpty() ? u"Recept"_s : form.title);
