@@ -3,6 +3,7 @@
 #include "printing/BarLine.h"
 #include "printing/PrintLineBuilder.h"
 #include "printing/ReportDocument.h"
+#include "lang/LanguageSwitch.h"
 
 #include <QTest>
 
@@ -415,6 +416,116 @@ private slots:
         QCOMPARE(pages[2].group, 0);
         // An empty report still has one page.
         QCOMPARE(ReportDocument().paginate(10, 4).size(), std::size_t(1));
+    }
+
+    // A heading the user typed between the foods prints as that heading,
+    // never as a food of 0 g with zeros, at every level that lists foods.
+    void typedHeadingRowIsAHeading_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("in detail") << int(PrintLevel::AllFoods) << false;
+        QTest::newRow("amount list") << int(PrintLevel::MealSums) << false;
+        QTest::newRow("compact") << int(PrintLevel::AllFoods) << true;
+    }
+    void typedHeadingRowIsAHeading()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, compact);
+        PrintFixture f;
+        f.breakfast();
+        MealRow& heading = f.p().registration().edit(0, 0, 3);
+        heading.code.set(u"*:Efter träningen"_s);
+        heading.name.set(u"Efter träningen"_s);
+        f.putRow(0, 0, 4, u"Banan"_s, u"st"_s, 120, 120, 400, 1, 0.3f);
+        PrintOptions o;
+        o.scope = compact ? PrintScope::Day : PrintScope::Meal;
+        o.level = PrintLevel(level);
+        o.compact = compact;
+        const PrintLines lines = build(f, o);
+        int at = -1;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).text.contains(u"Efter träningen"_s)) {
+                QCOMPARE(at, -1);
+                at = i;
+            }
+        }
+        QVERIFY(at >= 0);
+        QCOMPARE(lines.at(at).text, u"Efter träningen"_s);
+        QCOMPARE(lines.at(at).kind, LineKind::Heading);
+        QVERIFY(lines.at(at + 1).text.isEmpty() || lines.at(at + 1).text.startsWith(u"Banan"_s));
+    }
+
+    // No " / " without both a print heading and an organisation.
+    void pageHeading_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("both") << u"Kontroll"_s << u"Mottagningen"_s << u"Kontroll / Mottagningen"_s;
+        QTest::newRow("no owner") << u"Kontroll 1 åsa"_s << QString() << u"Kontroll 1 åsa"_s;
+        QTest::newRow("no title") << QString() << u"Mottagningen"_s << u"Mottagningen"_s;
+        QTest::newRow("neither") << QString() << u"  "_s << QString();
+    }
+    void pageHeading()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, owner);
+        QFETCH(QString, heading);
+        QCOMPARE(ReportDocument::headingOf(title, owner), heading);
+    }
+
+    // The report's own words follow the interface language through the
+    // packs: the sums, the bar scale, "Norm:", the page numbers, the pies.
+    void reportTextsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("daySum");
+        QTest::addColumn<QString>("norm");
+        QTest::addColumn<QString>("scaleEnd");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("pie");
+        QTest::newRow("svenska") << u"svenska"_s << u"* Dagsumma *"_s << u"Norm: Test"_s << u"Rek."_s
+                                 << u"Sida 7 av 8"_s << u"Energifördelning, VERKLIG"_s;
+        QTest::newRow("engelska") << u"engelska"_s << u"* Day total *"_s << u"Norm: Test"_s << u"Rec."_s
+                                  << u"Page 7 of 8"_s << u"Energy distribution, ACTUAL"_s;
+        QTest::newRow("danska") << u"danska"_s << u"* Dagsum *"_s << u"Norm: Test"_s << u"Anb."_s
+                                << u"Side 7 af 8"_s << u"Energifordeling, FAKTISK"_s;
+        QTest::newRow("norska") << u"norska"_s << u"* Dagsum *"_s << u"Norm: Test"_s << u"Anb."_s
+                                << u"Side 7 av 8"_s << u"Energifordeling, FAKTISK"_s;
+    }
+    void reportTextsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, daySum);
+        QFETCH(QString, norm);
+        QFETCH(QString, scaleEnd);
+        QFETCH(QString, page);
+        QFETCH(QString, pie);
+        PrintFixture f;
+        f.breakfast();
+        const LanguageSwitch::Plan plan = LanguageSwitch::prepare(f.folder.path(), language, f.p().language());
+        QVERIFY2(plan.error.isEmpty(), qPrintable(plan.error));
+        f.p().recalculateAll();
+        PrintOptions o;
+        o.scope = PrintScope::Day;
+        o.level = PrintLevel::DaySums;
+        o.pies = true;
+        const ReportDocument doc = ReportDocument::build(reportSourceOf(f.p()), o);
+        const QStringList all = texts(doc.lines);
+        QVERIFY2(all.contains(pad(daySum) + u"   1312   14.5    3.1"_s), qPrintable(all.join(u'\n')));
+        QVERIFY(!all.filter(norm).isEmpty());
+        bool scale = false;
+        for (const PrintLine& l : doc.lines.lines())
+            scale = scale || (l.kind == LineKind::Scale && l.text.trimmed().endsWith(scaleEnd));
+        QVERIFY(scale);
+        QCOMPARE(doc.texts.pageOf(7, 8), page);
+        QCOMPARE(doc.actualPie(doc.groups().front()).title, pie);
+        if (language != u"svenska"_s) {
+            // Nothing of the Swedish report words is left.
+            for (const QString& swedish : {u"Dagsumma"_s, u"Energifördelning:"_s, u"%av rek."_s})
+                QVERIFY2(all.filter(swedish).isEmpty(), qPrintable(swedish));
+        }
     }
 };
 

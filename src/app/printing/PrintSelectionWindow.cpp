@@ -86,6 +86,11 @@ PrintSelectionWindow::PrintSelectionWindow(Program& program, QWidget* parent)
     m_dayCurve = checkBox(this, layout, u"CheckBoxDygnskurva"_s, DayCurvePrint::caption(), false);
     m_dayCurve->setToolTip(u"Näringen under dygnet, med blodsocker och insulin som i fönstret, för varje "
                            "dag som skrivs ut och har klockslag eller värden att visa"_s);
+    // One page for the client instead of the detailed lines: the period
+    // (and each day unless only the period sum is asked for) or the day.
+    m_summary = checkBox(this, layout, u"CheckBoxSammanfattning"_s, u"Sammanfattning för klienten"_s, false);
+    m_summary->setToolTip(u"En sida per period eller dag: intag mot rekommendation, energifördelning och "
+                          "anteckningar, lätt att läsa för klienten"_s);
     m_write = new QPushButton(u"Skriv"_s, this);
     m_write->setObjectName(u"ButtonSkriv"_s);
     layout->addWidget(m_write);
@@ -118,6 +123,7 @@ void PrintSelectionWindow::takeInputs()
     m_selection.notes = m_notes->isChecked();
     m_selection.compact = m_compact->isChecked();
     m_selection.dayCurve = m_dayCurve->isChecked();
+    m_selection.summary = m_summary->isChecked();
     if (dayCurveView)
         m_selection.dayCurveView = dayCurveView();
 }

@@ -60,5 +60,6 @@ private:
     QCheckBox* m_notes;
     QCheckBox* m_compact;
     QCheckBox* m_dayCurve;
+    QCheckBox* m_summary;
     QPushButton* m_write;
 };

@@ -41,6 +41,7 @@ PrintOptions PrintSelection::options(const ReportSource& source) const
     o.pies = m_toFile && m_pies;
     o.notes = notes;
     o.compact = compact;
+    o.summary = summary;
     o.day = std::clamp(source.registration.currentDay, 0, Registration::Days - 1);
     o.meal = std::clamp(source.registration.currentMeal, 0, Registration::Meals - 1);
     return o;

@@ -26,6 +26,7 @@ public:
     bool notes = false;      // "Info om denna beräkning"
     bool compact = false;    // "Komprimerad utskrift"
     bool dayCurve = false;   // "Dygnskurva": the day curve of each day printed
+    bool summary = false;    // "Sammanfattning för klienten" instead of the detailed lines
     // How the day curve window shows the curve (scale, doses, glucose); the
     // nutrient is the program's chosen one.
     DayCurvePlot::Options dayCurveView;
