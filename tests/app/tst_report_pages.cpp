@@ -239,6 +239,90 @@ private slots:
         QCOMPARE(printer.outputFileName(), m_dir.filePath(u"Kontroll 1 åsa.pdf"_s));
         QCOMPARE(printer.docName(), u"Kontroll 1 åsa"_s);
     }
+
+    // The client summary of two days as a client gets it: the hand-worked
+    // values and the words for low and high on the page, nothing on top of
+    // anything, no bar or pie over a word of the rendered page.
+    void clientSummaryPage()
+    {
+        PrintFixture f("15\r\n19\r\n20\r\n38\r\n");
+        f.breakfast();
+        MealRow& sandwich = f.putRow(1, 1, 1, u"Smörgås"_s, u"st"_s, 50, 100, 1000, 40, 100);
+        sandwich.nutrients[Nutrient::Sodium] = 3000;
+        f.p().norm.active[Nutrient::Sodium] = 2400;
+        f.p().settings().ownerText = u"Mottagningen"_s;
+        QStringList note;
+        for (int i = 1; i <= 60; ++i)
+            note << u"anteckning%1"_s.arg(i);
+        f.p().registrationFile().infoLines = {note.join(u' ')};
+        f.p().recalculateAll();
+        PrintOptions o;
+        o.scope = PrintScope::AllDays;
+        o.title = u"Kontroll"_s;
+        o.notes = true;
+        o.summary = true;
+        const ReportDocument doc = ReportDocument::build(reportSourceOf(f.p()), o);
+        const QString pdf = m_dir.filePath(u"summary.pdf"_s);
+        QString error;
+        QVERIFY(ReportOutputs::writePdf(doc, pdf, error));
+        const auto pages = PdfWords::read(pdf);
+        QCOMPARE(int(pages.size()), 3);
+        verifyClean(pages);
+        const PdfWords::Page& period = pages.front();
+        for (const QString& w : {u"Sammanfattning"_s, u"Perioden"_s, u"Mottagningen"_s, u"Kontroll"_s, u"1156"_s,
+                                 u"10000"_s, u"12"_s, u"27.3"_s, u"55"_s, u"51.5"_s, u"74"_s, u"1500"_s, u"högst"_s,
+                                 u"2400"_s, u"Lågt"_s, u"Energifördelning"_s})
+            QVERIFY2(period.has(w), qPrintable(w));
+        for (const QString& w : note)
+            QVERIFY2(period.has(w), qPrintable(w));
+        QVERIFY(pages[2].has(u"Över"_s) && pages[2].has(u"gränsen"_s));
+        const QImage image = renderPage(pdf, 1, m_dir.filePath(u"summary"_s));
+        QVERIFY(!image.isNull());
+        const QStringList covered = wordsUnderColour(period, image);
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(u", "_s)));
+
+        // Word: a section of its own per page, the same words.
+        const QByteArray rtf = ReportOutputs::rtf(doc);
+        QCOMPARE(rtf.count("\\sect\\sectd"), 2);
+        QVERIFY(rtf.contains("\\u196?gt") || rtf.contains("L\\u229?gt"));
+    }
+
+    // The web page keeps the first empty line of every text block, and the
+    // labels of the pies stand inside the picture; the Word file numbers its
+    // pages and carries each group's title on every page of the group.
+    void webPageAndWordFile()
+    {
+        PrintFixture f;
+        f.breakfast();
+        f.putRow(0, 1, 1, u"Soppa"_s, u"port"_s, 250, 250, 100, 2, 1);
+        f.p().recalculateAll();
+        PrintOptions o;
+        o.scope = PrintScope::Day;
+        o.pies = true;
+        const ReportDocument doc = ReportDocument::build(reportSourceOf(f.p()), o);
+        const QString html = ReportFiles::html(doc);
+        QVERIFY(html.contains(u"<pre>\n"_s));
+        QVERIFY(!html.contains(u"<pre>Livsmedel"_s));
+        // Each pie label: its extent by its anchor, about 7 pixels a character, within 0-320.
+        const QRegularExpression label(u"<text x=\"([-0-9.]+)\" y=\"[-0-9.]+\" text-anchor=\"(start|end|middle)\">([^<]*)</text>"_s);
+        int labels = 0;
+        for (auto it = label.globalMatch(html); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const double x = m.captured(1).toDouble();
+            const double width = 7.0 * double(m.captured(3).size());
+            const double left = m.captured(2) == u"start"_s ? x : m.captured(2) == u"end"_s ? x - width : x - width / 2;
+            QVERIFY2(left >= 0 && left + width <= 320, qPrintable(m.captured(0)));
+            ++labels;
+        }
+        QVERIFY(labels >= 6);
+
+        const QByteArray rtf = ReportOutputs::rtf(doc);
+        const int groups = int(doc.groups().size());
+        QCOMPARE(int(rtf.count("{\\header")), groups);
+        QCOMPARE(int(rtf.count("\\fldinst PAGE}")), groups);
+        QCOMPARE(int(rtf.count("\\fldinst NUMPAGES}")), groups);
+        QVERIFY(rtf.contains("{\\header\\pard\\plain\\f1\\fs18\\tqr\\tx10466 {\\b\\fs28 Dag 1 Lunch}"));
+    }
 };
 
 QTEST_MAIN(TestReportPages)

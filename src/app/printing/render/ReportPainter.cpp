@@ -168,9 +168,7 @@ void ReportPainter::paintPage(QPainter& painter, int index)
         paintLine(painter, y, i);
     if (page.pieBand && !m_groups.empty()) {
         const ReportGroup& group = m_groups[std::size_t(page.group)];
-        paintPie(painter, QRectF(40, y, PieWidth, PieHeight), m_document.actualPie(group), m_smallFont);
-        paintPie(painter, QRectF(40 + PieWidth + 60, y, PieWidth, PieHeight), m_document.idealPie(),
-                 m_smallFont);
+        paintPies(painter, 0, y, m_document.actualPie(group), m_document.idealPie(), m_smallFont);
         y += std::ceil(PieHeight / LineHeight) * LineHeight;
     }
     if (page.notesTitle) {
@@ -266,6 +264,13 @@ void ReportPainter::paintBarLine(QPainter& painter, double top, const BarLine& b
     paintBarOnly(painter, 0, top, LineHeight, bar, layout);
 }
 
+void ReportPainter::paintPies(QPainter& painter, double left, double top, const ReportPie& actual,
+                              const ReportPie& ideal, const QFont& font)
+{
+    paintPie(painter, QRectF(left, top, PieWidth, PieHeight), actual, font);
+    paintPie(painter, QRectF(left + PieWidth + PieGap, top, PieWidth, PieHeight), ideal, font);
+}
+
 void ReportPainter::paintPie(QPainter& painter, const QRectF& box, const ReportPie& pie, const QFont& font)
 {
     painter.save();
@@ -288,9 +293,21 @@ void ReportPainter::paintPie(QPainter& painter, const QRectF& box, const ReportP
         painter.drawPie(circle, int(std::lround(start * 16)), -int(std::lround(span * 16)));
         const double mid = (start - span / 2) * 3.14159265358979 / 180.0;
         painter.setPen(Qt::black);
-        const QPointF at(centre.x() + (r + 24) * std::cos(mid), centre.y() - (r + 20) * std::sin(mid));
-        painter.drawText(QRectF(at.x() - 40, at.y() - 9, 80, 18), Qt::AlignCenter,
-                         slice.label + u' ' + ReportPie::percentLabel(slice.value, total));
+        // The label stands against the pie: to its right, to its left, or
+        // above or below it near the top and the bottom, never over a slice.
+        const double c = std::cos(mid), s = std::sin(mid);
+        const QPointF edge(centre.x() + (r + 10) * c, centre.y() - (r + 10) * s);
+        constexpr double w = 70, h = 18;
+        QRectF labelBox(edge.x() - w / 2, s > 0 ? edge.y() - h : edge.y(), w, h);
+        int align = Qt::AlignHCenter | (s > 0 ? Qt::AlignBottom : Qt::AlignTop);
+        if (c > 0.4) {
+            labelBox = QRectF(edge.x(), edge.y() - h / 2, w, h);
+            align = Qt::AlignLeft | Qt::AlignVCenter;
+        } else if (c < -0.4) {
+            labelBox = QRectF(edge.x() - w, edge.y() - h / 2, w, h);
+            align = Qt::AlignRight | Qt::AlignVCenter;
+        }
+        painter.drawText(labelBox, align, slice.label + u' ' + ReportPie::percentLabel(slice.value, total));
         start -= span;
     }
     painter.restore();

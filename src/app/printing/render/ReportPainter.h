@@ -26,7 +26,10 @@ public:
     static constexpr double Margin = 40;
     static constexpr double HeaderHeight = 46;
     static constexpr double LineHeight = 15;
-    static constexpr double PieWidth = 240;
+    // A pie with room for its labels on both sides; two stand side by side
+    // on the 720-pixel line with a gap between them.
+    static constexpr double PieWidth = 300;
+    static constexpr double PieGap = 60;
     static constexpr double PieHeight = 230;
 
     explicit ReportPainter(const ReportDocument& document);
@@ -57,6 +60,9 @@ public:
     static void paintScaleLine(QPainter& painter, double top, const QString& text, double ascent,
                                const BarLayout& layout);
     static void paintPie(QPainter& painter, const QRectF& box, const ReportPie& pie, const QFont& font);
+    // The "VERKLIG" and "IDEAL" pies side by side from `top`.
+    static void paintPies(QPainter& painter, double left, double top, const ReportPie& actual,
+                          const ReportPie& ideal, const QFont& font);
 
 private:
     void paintHeader(QPainter& painter, const QString& title, int index);

@@ -167,12 +167,8 @@ int SummaryPainter::flow(QPainter* painter, int only)
         y += 8;
         room(ReportPainter::PieHeight);
         if (here()) {
-            ReportPainter::paintPie(*painter, QRectF(Margin + 40, y, ReportPainter::PieWidth, ReportPainter::PieHeight),
-                                    ClientSummary::actualPie(pg, m_document.reportTexts), m_fonts.text);
-            ReportPainter::paintPie(*painter,
-                                    QRectF(Margin + 40 + ReportPainter::PieWidth + 60, y, ReportPainter::PieWidth,
-                                           ReportPainter::PieHeight),
-                                    ClientSummary::idealPie(pg, m_document.reportTexts), m_fonts.text);
+            ReportPainter::paintPies(*painter, Margin, y, ClientSummary::actualPie(pg, m_document.reportTexts),
+                                     ClientSummary::idealPie(pg, m_document.reportTexts), m_fonts.text);
         }
         y += ReportPainter::PieHeight;
 
