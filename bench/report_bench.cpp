@@ -86,8 +86,8 @@ void measure(ReportFormat format, const char* name)
 void benchReportLines()
 {
     FullPeriod period;
-    const double ms =
-        Bench::medianMs([&] { (void)ReportDocument::build(reportSourceOf(*period.program), period.options); }, 5);
+    const double ms = Bench::medianMs(
+        [&] { (void)ReportDocument::build(reportSourceOf(*period.program), period.options); }, 5);
     Bench::report("report_lines_21_days_ms", ms, "ms");
 }
 

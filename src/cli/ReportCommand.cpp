@@ -171,10 +171,11 @@ int runReportCommand(QStringList args)
     if (!writer.write(format, document, out, error))
         return fail(NotWritten, error);
     const QString where = QDir::toNativeSeparators(QFileInfo(out).absoluteFilePath());
-    const QString done = document.summary ? u"%1: client summary, %2 pages"_s.arg(where).arg(document.summary->pages.size())
-                                          : u"%1: %2 lines, %3 groups"_s.arg(where)
-                                                .arg(document.lines.size())
-                                                .arg(document.groups().size());
+    const QString done =
+        document.summary ? u"%1: client summary, %2 pages"_s.arg(where).arg(document.summary->pages.size())
+                         : u"%1: %2 lines, %3 groups"_s.arg(where)
+                               .arg(document.lines.size())
+                               .arg(document.groups().size());
     std::printf("%s\n", done.toLocal8Bit().constData());
     return Ok;
 }

@@ -152,9 +152,9 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("owner");
         QTest::newRow("short") << u"Dag 1"_s << u"Kontroll"_s << u"Mottagningen"_s;
-        QTest::newRow("long both")
-            << u"Måndag den 3 mars efter operationen"_s << u"Uppföljning av kostregistrering vecka 12"_s
-            << u"Dietistmottagningen vid Universitetssjukhuset"_s;
+        QTest::newRow("long both") << u"Måndag den 3 mars efter operationen"_s
+                                   << u"Uppföljning av kostregistrering vecka 12"_s
+                                   << u"Dietistmottagningen vid Universitetssjukhuset"_s;
         QTest::newRow("no owner") << u"Dag 1"_s << u"Kontroll 1 åsa"_s << QString();
     }
     void titleAndHeadingApart()
@@ -269,9 +269,9 @@ private slots:
         QCOMPARE(int(pages.size()), 3);
         verifyClean(pages);
         const PdfWords::Page& period = pages.front();
-        for (const QString& w : {u"Sammanfattning"_s, u"Perioden"_s, u"Mottagningen"_s, u"Kontroll"_s, u"1156"_s,
-                                 u"10000"_s, u"12"_s, u"27.3"_s, u"55"_s, u"51.5"_s, u"74"_s, u"1500"_s, u"högst"_s,
-                                 u"2400"_s, u"Lågt"_s, u"Energifördelning"_s})
+        for (const QString& w : {u"Sammanfattning"_s, u"Perioden"_s, u"Mottagningen"_s, u"Kontroll"_s,
+                                 u"1156"_s, u"10000"_s, u"12"_s, u"27.3"_s, u"55"_s, u"51.5"_s, u"74"_s,
+                                 u"1500"_s, u"högst"_s, u"2400"_s, u"Lågt"_s, u"Energifördelning"_s})
             QVERIFY2(period.has(w), qPrintable(w));
         for (const QString& w : note)
             QVERIFY2(period.has(w), qPrintable(w));
@@ -304,13 +304,16 @@ private slots:
         QVERIFY(html.contains(u"<pre>\n"_s));
         QVERIFY(!html.contains(u"<pre>Livsmedel"_s));
         // Each pie label: its extent by its anchor, about 7 pixels a character, within 0-320.
-        const QRegularExpression label(u"<text x=\"([-0-9.]+)\" y=\"[-0-9.]+\" text-anchor=\"(start|end|middle)\">([^<]*)</text>"_s);
+        const QRegularExpression label(
+            u"<text x=\"([-0-9.]+)\" y=\"[-0-9.]+\" text-anchor=\"(start|end|middle)\">([^<]*)</text>"_s);
         int labels = 0;
         for (auto it = label.globalMatch(html); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             const double x = m.captured(1).toDouble();
             const double width = 7.0 * double(m.captured(3).size());
-            const double left = m.captured(2) == u"start"_s ? x : m.captured(2) == u"end"_s ? x - width : x - width / 2;
+            const double left = m.captured(2) == u"start"_s ? x
+                                : m.captured(2) == u"end"_s ? x - width
+                                                            : x - width / 2;
             QVERIFY2(left >= 0 && left + width <= 320, qPrintable(m.captured(0)));
             ++labels;
         }

@@ -51,14 +51,22 @@ private slots:
                                                    u"{DIR}/all.pdf"_s}
                                     << 0;
         for (const QString& f : {u"pdf"_s, u"rtf"_s, u"xlsx"_s, u"html"_s, u"text"_s})
-            QTest::newRow(qPrintable(u"summary "_s + f))
-                << QStringList{u"report"_s, u"{DIR}/a.diet"_s, u"--scope"_s,       u"all"_s,
-                               u"--level"_s, u"0"_s,          u"--layout"_s,      u"summary"_s,
-                               u"--notes"_s, u"--format"_s,   f,                  u"--out"_s,
-                               u"{DIR}/summary."_s + f}
-                << 0;
-        QTest::newRow("layout wide") << ok + QStringList{u"pdf"_s, u"--out"_s, u"{DIR}/x.pdf"_s, u"--layout"_s,
-                                                         u"wide"_s}
+            QTest::newRow(qPrintable(u"summary "_s + f)) << QStringList{u"report"_s,
+                                                                        u"{DIR}/a.diet"_s,
+                                                                        u"--scope"_s,
+                                                                        u"all"_s,
+                                                                        u"--level"_s,
+                                                                        u"0"_s,
+                                                                        u"--layout"_s,
+                                                                        u"summary"_s,
+                                                                        u"--notes"_s,
+                                                                        u"--format"_s,
+                                                                        f,
+                                                                        u"--out"_s,
+                                                                        u"{DIR}/summary."_s + f}
+                                                         << 0;
+        QTest::newRow("layout wide") << ok + QStringList{u"pdf"_s, u"--out"_s, u"{DIR}/x.pdf"_s,
+                                                         u"--layout"_s, u"wide"_s}
                                      << 2;
         QTest::newRow("no scope") << QStringList{u"report"_s, u"{DIR}/a.diet"_s, u"--level"_s,
                                                  u"0"_s,      u"--format"_s,     u"pdf"_s,
@@ -129,15 +137,16 @@ private slots:
     void summaryOfThePeriod()
     {
         const QString out = m_dir.filePath(u"summary-period.txt"_s);
-        QCOMPARE(runReportCommand(withFolders({u"report"_s, u"{DIR}/a.diet"_s, u"--scope"_s, u"all"_s,
-                                               u"--level"_s, u"3"_s, u"--layout"_s, u"summary"_s,
-                                               u"--nutrients"_s, u"15,19"_s, u"--format"_s, u"text"_s,
-                                               u"--out"_s, out})),
-                 0);
+        QCOMPARE(
+            runReportCommand(withFolders({u"report"_s, u"{DIR}/a.diet"_s, u"--scope"_s, u"all"_s,
+                                          u"--level"_s, u"3"_s, u"--layout"_s, u"summary"_s, u"--nutrients"_s,
+                                          u"15,19"_s, u"--format"_s, u"text"_s, u"--out"_s, out})),
+            0);
         const auto lines = TextFile::readLines(out);
         QVERIFY(lines);
         QCOMPARE(lines->at(0), u"Sammanfattning för klienten – Perioden"_s);
-        QVERIFY2(!lines->filter(QRegularExpression(u"^Energi\\S* +\\d+ kJ"_s)).isEmpty(), qPrintable(lines->join(u'\n')));
+        QVERIFY2(!lines->filter(QRegularExpression(u"^Energi\\S* +\\d+ kJ"_s)).isEmpty(),
+                 qPrintable(lines->join(u'\n')));
         QVERIFY(!lines->filter(QRegularExpression(u"^Protein +[0-9.]+ g"_s)).isEmpty());
         QVERIFY(lines->filter(u"Sammanfattning för klienten"_s).size() == 1); // the period only
     }

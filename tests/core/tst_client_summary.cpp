@@ -31,8 +31,8 @@ class TestClientSummary : public QObject
         f.p().recalculateAll();
     }
 
-    static void verifyRow(const ClientSummary::Row& r, const QString& name, double intake, double recommendation,
-                          double percent, ClientSummary::Mark mark)
+    static void verifyRow(const ClientSummary::Row& r, const QString& name, double intake,
+                          double recommendation, double percent, ClientSummary::Mark mark)
     {
         QCOMPARE(r.name, name);
         QVERIFY2(std::abs(r.intake - intake) < 1e-3, qPrintable(u"%1: %2"_s.arg(name).arg(r.intake)));

@@ -1,9 +1,9 @@
 #include "PrintFixture.h"
-#include "program/ReportSourceOf.h"
+#include "lang/LanguageSwitch.h"
 #include "printing/BarLine.h"
 #include "printing/PrintLineBuilder.h"
 #include "printing/ReportDocument.h"
-#include "lang/LanguageSwitch.h"
+#include "program/ReportSourceOf.h"
 
 #include <QTest>
 
@@ -504,7 +504,8 @@ private slots:
         QFETCH(QString, pie);
         PrintFixture f;
         f.breakfast();
-        const LanguageSwitch::Plan plan = LanguageSwitch::prepare(f.folder.path(), language, f.p().language());
+        const LanguageSwitch::Plan plan =
+            LanguageSwitch::prepare(f.folder.path(), language, f.p().language());
         QVERIFY2(plan.error.isEmpty(), qPrintable(plan.error));
         f.p().recalculateAll();
         PrintOptions o;

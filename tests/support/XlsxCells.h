@@ -13,4 +13,4 @@ namespace XlsxCells
 std::optional<QMap<QString, QVariant>> read(const QString& path, int sheet = 1);
 // The raw XML of a part of the file ("xl/worksheets/sheet1.xml"), or nothing.
 std::optional<QByteArray> part(const QString& path, const QString& name);
-}
+} // namespace XlsxCells

@@ -154,7 +154,8 @@ void PrintSelectionWindow::preparePrinter(QPrinter& printer, const ReportDocumen
     printer.setOutputFormat(QPrinter::NativeFormat);
 }
 
-void PrintSelectionWindow::previewDialog(const ReportDocument& document, QWidget* parent, const QString& title)
+void PrintSelectionWindow::previewDialog(const ReportDocument& document, QWidget* parent,
+                                         const QString& title)
 {
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, document);

@@ -53,7 +53,8 @@ QString daysText(const ReportSource& source, const std::vector<int>& days)
 }
 
 Page page(const ReportSource& source, const PrintOptions& options, const Texts& texts, const QString& subject,
-          const std::vector<int>& days, const float* values, const float* percents, const EnergyShares& shares)
+          const std::vector<int>& days, const float* values, const float* percents,
+          const EnergyShares& shares)
 {
     Page p;
     p.subject = subject;

@@ -59,7 +59,10 @@ struct Texts {
     QString maximum = QStringLiteral("högst");
 
     static Texts of(const struct LanguageState& language);
-    QString markText(Mark mark) const { return mark == Mark::Low ? low : mark == Mark::High ? high : QString(); }
+    QString markText(Mark mark) const
+    {
+        return mark == Mark::Low ? low : mark == Mark::High ? high : QString();
+    }
 };
 
 struct Page {

@@ -65,14 +65,14 @@ QStringList textLines(const Document& doc)
         if (!out.isEmpty())
             out << QString();
         out << t.title + u" – "_s + p.subject;
-        for (const QString& s : {p.organisation, p.client, p.days.isEmpty() ? QString() : t.days + p.days, p.norm,
-                                 p.normSource}) {
+        for (const QString& s : {p.organisation, p.client, p.days.isEmpty() ? QString() : t.days + p.days,
+                                 p.norm, p.normSource}) {
             if (!s.isEmpty())
                 out << s;
         }
         out << QString();
-        out << t.nutrient.leftJustified(14) + t.intake.rightJustified(14) + t.recommendation.rightJustified(20) +
-                   t.percent.rightJustified(12);
+        out << t.nutrient.leftJustified(14) + t.intake.rightJustified(14) +
+                   t.recommendation.rightJustified(20) + t.percent.rightJustified(12);
         for (const Row& r : p.rows)
             out << r.name.leftJustified(14) + (amountText(r, r.intake) + u' ' + r.unit).rightJustified(14) +
                        recommendationText(t, r).rightJustified(20) + percentText(r).rightJustified(12) +
@@ -80,8 +80,9 @@ QStringList textLines(const Document& doc)
         out << t.legend << QString();
         out << t.energy + u':';
         for (const EnergyRow& en : p.energy)
-            out << en.name.leftJustified(14) + (QString::number(qRound(en.actual)) + u" %"_s).rightJustified(8) +
-                       u"   "_s + t.range + u' ' + rangeText(t, en);
+            out << en.name.leftJustified(14) +
+                       (QString::number(qRound(en.actual)) + u" %"_s).rightJustified(8) + u"   "_s + t.range +
+                       u' ' + rangeText(t, en);
         if (!p.notes.isEmpty())
             out << QString() << doc.reportTexts.notesTitle << p.notes;
     }
@@ -92,9 +93,10 @@ QString html(const ReportDocument& document)
 {
     const Document& doc = *document.summary;
     const Texts& t = doc.texts;
-    QString s = u"<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n"
-                "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n<title>%1</title>\n"_s.arg(
-                    e(t.title));
+    QString s =
+        u"<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n<title>%1</title>\n"_s
+            .arg(e(t.title));
     s += u"<style>\n"
          "body { font-family: sans-serif; margin: 1em; max-width: 60em; }\n"
          "section + section { break-before: page; page-break-before: always; }\n"
@@ -117,26 +119,28 @@ QString html(const ReportDocument& document)
          "</style>\n</head>\n<body>\n"_s;
     for (const Page& p : doc.pages) {
         s += u"<section>\n<header>\n<h1>%1 – %2</h1>\n"_s.arg(e(t.title), e(p.subject));
-        for (const QString& line : {p.organisation, p.client, p.days.isEmpty() ? QString() : t.days + p.days, p.norm,
-                                    p.normSource}) {
+        for (const QString& line : {p.organisation, p.client, p.days.isEmpty() ? QString() : t.days + p.days,
+                                    p.norm, p.normSource}) {
             if (!line.isEmpty())
                 s += u"<p>%1</p>\n"_s.arg(e(line));
         }
         s += u"</header>\n<table>\n<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th class=\"bar\"></th>"
              "<th></th></tr>\n"_s.arg(e(t.nutrient), e(t.intake), e(t.recommendation), e(t.percent));
         for (const Row& r : p.rows) {
-            const QString cls = r.mark == Mark::Low ? u" class=\"low\""_s : r.mark == Mark::High ? u" class=\"high\""_s : QString();
-            s += u"<tr%1><td>%2</td><td class=\"n\">%3</td><td class=\"n\">%4</td><td class=\"n\">%5</td>"_s.arg(
-                cls, e(r.name), e(amountText(r, r.intake) + u' ' + r.unit), e(recommendationText(t, r)),
-                e(percentText(r)));
+            const QString cls = r.mark == Mark::Low    ? u" class=\"low\""_s
+                                : r.mark == Mark::High ? u" class=\"high\""_s
+                                                       : QString();
+            s += u"<tr%1><td>%2</td><td class=\"n\">%3</td><td class=\"n\">%4</td><td class=\"n\">%5</td>"_s
+                     .arg(cls, e(r.name), e(amountText(r, r.intake) + u' ' + r.unit),
+                          e(recommendationText(t, r)), e(percentText(r)));
             s += u"<td class=\"bar\"><div class=\"bar\"><span style=\"width: %1%\"></span>"
                  "<i style=\"left: %2%\"></i></div></td>"_s.arg(100.0 * barShare(r), 0, 'f', 1)
                      .arg(100.0 * hundredShare(), 0, 'f', 1);
             s += u"<td class=\"mark\">%1</td></tr>\n"_s.arg(e(t.markText(r.mark)));
         }
         s += u"</table>\n<p>%1</p>\n"_s.arg(e(t.legend));
-        s += u"<h2>%1</h2>\n<table>\n<tr><th></th><th>%2</th><th>%3</th></tr>\n"_s.arg(e(t.energy), e(t.actual),
-                                                                                       e(t.range));
+        s += u"<h2>%1</h2>\n<table>\n<tr><th></th><th>%2</th><th>%3</th></tr>\n"_s.arg(
+            e(t.energy), e(t.actual), e(t.range));
         for (const EnergyRow& en : p.energy)
             s += u"<tr><td>%1</td><td class=\"n\">%2 %</td><td class=\"n\">%3</td></tr>\n"_s.arg(
                 e(en.name), QString::number(qRound(en.actual)), e(rangeText(t, en)));

@@ -70,7 +70,8 @@ const std::vector<int>& PrintLineBuilder::scaleColumns()
 
 QString PrintLineBuilder::scaleLine(const QString& percentOfRecommendation, const QString& recommendation)
 {
-    return atColumns({u"50%"_s, u"100%"_s, u"150%"_s, percentOfRecommendation, recommendation}, scaleColumns());
+    return atColumns({u"50%"_s, u"100%"_s, u"150%"_s, percentOfRecommendation, recommendation},
+                     scaleColumns());
 }
 
 QString PrintLineBuilder::text(const QString& swedish) const

@@ -22,7 +22,7 @@ void PrintLines::beginGroup(const QString& title)
 
 void PrintLines::append(const QString& text, int firstColumn, const QStringList& cells)
 {
-    const LineKind kind = firstColumn >= 0 ? LineKind::Table
+    const LineKind kind = firstColumn >= 0        ? LineKind::Table
                           : text.startsWith(u'!') ? LineKind::Bar
                                                   : LineKind::Text;
     if (kind == LineKind::Bar) {

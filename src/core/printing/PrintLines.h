@@ -36,7 +36,7 @@ struct PrintLine {
 struct ReportRecord {
     int line = 0; // the report line the record's table row starts at
     QString name;
-    QString amount; // "1.50 port = 300 gram" for a food, empty for a sum
+    QString amount;    // "1.50 port = 300 gram" for a food, empty for a sum
     double grams = -1; // -1 for a sum
     bool sum = false;
     std::vector<double> values;

@@ -1,9 +1,9 @@
 #include "printing/PrintSelection.h"
 #include "printing/ReportSaving.h"
 
-#include "printing/ReportWriter.h"
 #include "base/Dialogs.h"
 #include "printing/ReportSource.h"
+#include "printing/ReportWriter.h"
 #include "registration/Registration.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "printing/ReportDocument.h"
 
-#include "printing/PrintLineBuilder.h"
 #include "catalogue/NutrientList.h"
+#include "printing/PrintLineBuilder.h"
 #include "printing/ReportSource.h"
 #include "registration/Registration.h"
 #include "text/NumberFormat.h"
@@ -147,7 +147,8 @@ ReportPie ReportDocument::energyPie(const QString& title, const ReportTexts& tex
     ReportPie pie{title, {}};
     if (protein + fat + carbohydrate + alcohol <= 10.0f)
         return pie;
-    pie.slices = {{texts.protein, protein, Green}, {texts.fat, fat, Red}, {texts.carbohydrate, carbohydrate, Blue}};
+    pie.slices = {
+        {texts.protein, protein, Green}, {texts.fat, fat, Red}, {texts.carbohydrate, carbohydrate, Blue}};
     if (alcohol > 1.0f)
         pie.slices.push_back({texts.alcohol, alcohol, Yellow});
     return pie;
@@ -155,8 +156,9 @@ ReportPie ReportDocument::energyPie(const QString& title, const ReportTexts& tex
 
 ReportPie ReportDocument::idealPie() const
 {
-    return {texts.idealPie,
-            {{texts.protein, ideal[0], Green}, {texts.fat, ideal[1], Red}, {texts.carbohydrate, ideal[2], Blue}}};
+    return {
+        texts.idealPie,
+        {{texts.protein, ideal[0], Green}, {texts.fat, ideal[1], Red}, {texts.carbohydrate, ideal[2], Blue}}};
 }
 
 namespace
@@ -176,7 +178,8 @@ std::vector<BarBlock> barBlocks(const std::vector<PrintLine>& lines)
         if (kind == LineKind::BarTitle) {
             out.push_back({i, i + 1});
         } else if (!out.empty() && out.back().stop == i &&
-                   (kind == LineKind::Bar || kind == LineKind::Scale || lines[std::size_t(i)].text.isEmpty())) {
+                   (kind == LineKind::Bar || kind == LineKind::Scale ||
+                    lines[std::size_t(i)].text.isEmpty())) {
             out.back().stop = i + 1;
         }
     }
@@ -222,7 +225,8 @@ std::vector<ReportPage> ReportDocument::paginate(int linesPerPage, int pieBandLi
                     const bool fitsOnePage = b.stop - b.start <= linesPerPage;
                     const bool inHeader = page.end - b.start <= ReportPage::RepeatLines;
                     if (b.start > page.first && (fitsOnePage || inHeader))
-                        page.end = b.start; // the whole block, or at least its scale with bars, on the next page
+                        page.end =
+                            b.start; // the whole block, or at least its scale with bars, on the next page
                     else
                         repeat = b.start; // too long for a page: goes on under its title and scale
                 }

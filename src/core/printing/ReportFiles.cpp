@@ -163,8 +163,7 @@ QString pieSvg(const ReportPie& pie)
         const double mid = angle + sweep / 2;
         const double c = std::cos(mid);
         const QString anchor = c < -0.3 ? u"end"_s : c > 0.3 ? u"start"_s : u"middle"_s;
-        s += u"<text x=\"%1\" y=\"%2\" text-anchor=\"%3\">%4 %5</text>"_s
-                 .arg(cx + (r + 8) * c, 0, 'f', 1)
+        s += u"<text x=\"%1\" y=\"%2\" text-anchor=\"%3\">%4 %5</text>"_s.arg(cx + (r + 8) * c, 0, 'f', 1)
                  .arg(cy + (r + 14) * std::sin(mid) + 4, 0, 'f', 1)
                  .arg(anchor, escaped(slice.label), ReportPie::percentLabel(slice.value, float(total)));
         angle += sweep;
@@ -206,7 +205,8 @@ QString html(const ReportDocument& doc)
                 if (inPre)
                     s += u"</pre>\n"_s;
                 inPre = false;
-                s += line.kind == LineKind::Bar ? barSvg(BarLine::parse(text), layout) : scaleSvg(text, layout);
+                s += line.kind == LineKind::Bar ? barSvg(BarLine::parse(text), layout)
+                                                : scaleSvg(text, layout);
             } else {
                 // A browser drops the first line break after <pre>: one is
                 // written there, so a block that starts with an empty line keeps it.

@@ -59,7 +59,7 @@ int writeRecords(const ReportDocument& doc, XlsxWorkbook& book)
 
 void writeBarsAndPies(const ReportDocument& doc, XlsxWorkbook& book)
 {
-    const QStringList titles = {u"Grupp"_s,      u"Näringsämne"_s, u"Värde"_s, u"Enhet"_s,
+    const QStringList titles = {u"Grupp"_s,     u"Näringsämne"_s, u"Värde"_s, u"Enhet"_s,
                                 u"% av rek."_s, u"Rek."_s,        u"Enhet"_s};
     for (int c = 0; c < titles.size(); ++c)
         book.writeBoldText(0, c, titles[c]);
@@ -114,7 +114,8 @@ void writeBarsAndPies(const ReportDocument& doc, XlsxWorkbook& book)
 void writeSummary(const ClientSummary::Document& doc, XlsxWorkbook& book)
 {
     const ClientSummary::Texts& t = doc.texts;
-    const QStringList titles = {t.title, t.nutrient, t.intake, u"Enhet"_s, t.recommendation, t.percent, QString()};
+    const QStringList titles = {t.title,          t.nutrient, t.intake, u"Enhet"_s,
+                                t.recommendation, t.percent,  QString()};
     for (int c = 0; c < titles.size(); ++c)
         book.writeBoldText(0, c, titles[c]);
     int row = 1;

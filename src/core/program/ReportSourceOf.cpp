@@ -4,8 +4,8 @@
 
 ReportSource reportSourceOf(const Program& program)
 {
-    ReportSource source{program.registration(), program.totals(),     program.nutrients(),
-                        program.norm,           program.language(),   program.selection().indices()};
+    ReportSource source{program.registration(), program.totals(),   program.nutrients(),
+                        program.norm,           program.language(), program.selection().indices()};
     source.longBreakfastName = program.settings().longBreakfastName;
     source.ownerText = program.settings().ownerText;
     const auto& ideal = program.instSettings().appliedIdeal();

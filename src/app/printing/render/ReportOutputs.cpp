@@ -228,7 +228,8 @@ QByteArray summaryRtf(const ReportDocument& doc)
     // Right tabs for intake, recommendation and percent, left ones for the bar and the mark.
     const QByteArray tabs = "\\tqr\\tx" + QByteArray::number(twips(230)) + "\\tqr\\tx" +
                             QByteArray::number(twips(375)) + "\\tqr\\tx" + QByteArray::number(twips(445)) +
-                            "\\tx" + QByteArray::number(twips(455)) + "\\tx" + QByteArray::number(twips(622)) + ' ';
+                            "\\tx" + QByteArray::number(twips(455)) + "\\tx" +
+                            QByteArray::number(twips(622)) + ' ';
     const QByteArray para = "\\pard\\plain\\f1\\fs18 ";
     for (std::size_t i = 0; i < s.pages.size(); ++i) {
         const ClientSummary::Page& p = s.pages[i];
@@ -236,8 +237,8 @@ QByteArray summaryRtf(const ReportDocument& doc)
         out += "\\pard\\plain\\f1\\fs32\\b ";
         appendText(out, t.title + u" – "_s + p.subject);
         out += "\\b0\\par\n";
-        for (const QString& line : {p.organisation, p.client, p.days.isEmpty() ? QString() : t.days + p.days, p.norm,
-                                    p.normSource}) {
+        for (const QString& line : {p.organisation, p.client, p.days.isEmpty() ? QString() : t.days + p.days,
+                                    p.norm, p.normSource}) {
             if (line.isEmpty())
                 continue;
             out += para;
@@ -253,11 +254,11 @@ QByteArray summaryRtf(const ReportDocument& doc)
                 out += "\\b ";
             QString rec = u"-"_s;
             if (r.recommendation > 0)
-                rec = (r.upperLimit ? t.maximum + u' ' : QString()) + ClientSummary::amountText(r, r.recommendation) +
-                      u' ' + r.unit;
+                rec = (r.upperLimit ? t.maximum + u' ' : QString()) +
+                      ClientSummary::amountText(r, r.recommendation) + u' ' + r.unit;
             const QString percent = r.percent < 0 ? u"-"_s : QString::number(qRound(r.percent)) + u" %"_s;
-            appendText(out, r.name + u'\t' + ClientSummary::amountText(r, r.intake) + u' ' + r.unit + u'\t' + rec +
-                                u'\t' + percent + u'\t');
+            appendText(out, r.name + u'\t' + ClientSummary::amountText(r, r.intake) + u' ' + r.unit + u'\t' +
+                                rec + u'\t' + percent + u'\t');
             out += summaryBar(r);
             out += "\\tab ";
             appendText(out, t.markText(r.mark));

@@ -51,8 +51,9 @@ void ReportPainter::layout(double pageHeight)
         if (!m_summary) {
             QFont bold = m_smallFont;
             bold.setBold(true);
-            m_summary = std::make_unique<SummaryPainter>(*m_document.summary, m_document.heading,
-                                                         SummaryPainter::Fonts{m_titleFont, m_smallFont, bold});
+            m_summary =
+                std::make_unique<SummaryPainter>(*m_document.summary, m_document.heading,
+                                                 SummaryPainter::Fonts{m_titleFont, m_smallFont, bold});
         }
         m_mainPages = m_summary->layout(pageHeight);
         return;
@@ -114,7 +115,8 @@ void ReportPainter::paintHeader(QPainter& painter, const QString& title, int ind
                          m_document.heading);
     } else {
         const double room = BarLine::LineWidth - smallMetrics.horizontalAdvance(page) - gap;
-        painter.drawText(QRectF(Margin, Margin + 22, std::max(room, 0.0), 16), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRectF(Margin, Margin + 22, std::max(room, 0.0), 16),
+                         Qt::AlignLeft | Qt::AlignVCenter,
                          smallMetrics.elidedText(m_document.heading, Qt::ElideRight, std::max(room, 0.0)));
     }
     painter.drawText(QRectF(Margin, Margin + 22, BarLine::LineWidth, 16), Qt::AlignRight | Qt::AlignVCenter,

@@ -87,8 +87,9 @@ int SummaryPainter::flow(QPainter* painter, int only)
             newPage();
         text(0, Width, 26, Qt::AlignLeft, t.title + u" – "_s + pg.subject, m_fonts.title);
         y += 28;
-        for (const QString& line : {pg.organisation, pg.client, pg.days.isEmpty() ? QString() : t.days + pg.days,
-                                    pg.norm, pg.normSource}) {
+        for (const QString& line :
+             {pg.organisation, pg.client, pg.days.isEmpty() ? QString() : t.days + pg.days, pg.norm,
+              pg.normSource}) {
             if (line.isEmpty())
                 continue;
             text(0, Width, Row, Qt::AlignLeft, line, m_fonts.text);
@@ -114,8 +115,8 @@ int SummaryPainter::flow(QPainter* painter, int only)
             }
             const QFont& font = r.mark == ClientSummary::Mark::None ? m_fonts.text : m_fonts.bold;
             text(NameX, NameW, Row, Qt::AlignLeft, r.name, font);
-            text(IntakeX, IntakeW, Row, Qt::AlignRight, ClientSummary::amountText(r, r.intake) + u' ' + r.unit,
-                 font);
+            text(IntakeX, IntakeW, Row, Qt::AlignRight,
+                 ClientSummary::amountText(r, r.intake) + u' ' + r.unit, font);
             QString rec = u"-"_s;
             if (r.recommendation > 0) {
                 rec = ClientSummary::amountText(r, r.recommendation) + u' ' + r.unit;
@@ -129,7 +130,8 @@ int SummaryPainter::flow(QPainter* painter, int only)
                                       : r.mark == ClientSummary::Mark::High ? High
                                                                             : Normal;
                 painter->fillRect(QRectF(Margin + BarX, y + 3, BarW, Row - 6), QColor(0xee, 0xee, 0xee));
-                painter->fillRect(QRectF(Margin + BarX, y + 3, BarW * ClientSummary::barShare(r), Row - 6), colour);
+                painter->fillRect(QRectF(Margin + BarX, y + 3, BarW * ClientSummary::barShare(r), Row - 6),
+                                  colour);
                 QPen pen(Qt::black);
                 pen.setWidthF(1.5);
                 painter->setPen(pen);
@@ -157,7 +159,8 @@ int SummaryPainter::flow(QPainter* painter, int only)
         y += Row;
         for (const ClientSummary::EnergyRow& e : pg.energy) {
             text(NameX, NameW, Row, Qt::AlignLeft, e.name, m_fonts.text);
-            text(IntakeX, IntakeW, Row, Qt::AlignRight, QString::number(qRound(e.actual)) + u" %"_s, m_fonts.text);
+            text(IntakeX, IntakeW, Row, Qt::AlignRight, QString::number(qRound(e.actual)) + u" %"_s,
+                 m_fonts.text);
             const QString range = e.low <= 0 ? t.maximum + u' ' + QString::number(e.high) + u" %"_s
                                              : u"%1–%2 %"_s.arg(e.low).arg(e.high);
             text(RecX, RecW, Row, Qt::AlignRight, range, m_fonts.text);
@@ -167,7 +170,8 @@ int SummaryPainter::flow(QPainter* painter, int only)
         y += 8;
         room(ReportPainter::PieHeight);
         if (here()) {
-            ReportPainter::paintPies(*painter, Margin, y, ClientSummary::actualPie(pg, m_document.reportTexts),
+            ReportPainter::paintPies(*painter, Margin, y,
+                                     ClientSummary::actualPie(pg, m_document.reportTexts),
                                      ClientSummary::idealPie(pg, m_document.reportTexts), m_fonts.text);
         }
         y += ReportPainter::PieHeight;
