@@ -26,7 +26,7 @@ QString sameUnit(const QString& name)
 }
 
 // The lines of the list's units, one per unit: a weight the food has of its
-// own comes before one derived from another unit (a tablespoon of oil weighs
+// own wins over one derived from another unit (a tablespoon of oil weighs
 // 13.5 g, not the 13.6 g its dl weight gives), and a derived unit is shown
 // once.
 class UnitLines
