@@ -117,6 +117,15 @@ bool byRank(const Unit& a, const Unit& b)
     return a.rank < b.rank;
 }
 
+// The food numbers in ascending order, so that a fault is reported for the
+// same food on every run.
+template <typename Hash> QList<int> foodsInOrder(const Hash& hash)
+{
+    QList<int> foods = hash.keys();
+    std::sort(foods.begin(), foods.end());
+    return foods;
+}
+
 template <typename T>
 std::optional<T> readWith(const QString& path, QString& error,
                           std::optional<T> (*parser)(const QByteArray&, QString&))
@@ -160,11 +169,11 @@ std::optional<Table> readFile(const QString& path, QString& error)
 
 bool merge(Table& table, const Table& more, QString& error)
 {
-    for (auto it = more.cbegin(); it != more.cend(); ++it) {
-        std::vector<Unit>& units = table[it.key()];
-        for (const Unit& u : it.value()) {
+    for (const int food : foodsInOrder(more)) {
+        std::vector<Unit>& units = table[food];
+        for (const Unit& u : more.value(food)) {
             if (unitNamed(units, u.name)) {
-                error = u"food %1 has the unit %2 twice"_s.arg(it.key()).arg(u.name);
+                error = u"food %1 has the unit %2 twice"_s.arg(food).arg(u.name);
                 return false;
             }
             units.push_back(u);
@@ -203,17 +212,17 @@ std::optional<Defaults> readDefaultsFile(const QString& path, QString& error)
 bool apply(const Table& units, const Defaults& defaults, std::vector<RowConversion::Record>& records,
            QString& error)
 {
-    for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
-        if (!units.contains(it.key())) {
-            error = u"food %1 has a default unit but no units"_s.arg(it.key());
+    for (const int food : foodsInOrder(defaults)) {
+        if (!units.contains(food)) {
+            error = u"food %1 has a default unit but no units"_s.arg(food);
             return false;
         }
     }
     QHash<QString, std::size_t> byCode;
     for (std::size_t i = 0; i < records.size(); ++i)
         byCode.insert(records[i].at(TableLayout::Kod).toString(), i);
-    for (auto it = units.cbegin(); it != units.cend(); ++it) {
-        const int food = it.key();
+    for (const int food : foodsInOrder(units)) {
+        const std::vector<Unit>& list = *units.constFind(food);
         const QString code = FoodCode::nationalCodeFromNumber(food);
         const auto found = byCode.constFind(code);
         if (found == byCode.cend()) {
@@ -225,7 +234,7 @@ bool apply(const Table& units, const Defaults& defaults, std::vector<RowConversi
             error = u"food %1 has units but no default unit"_s.arg(food);
             return false;
         }
-        const Unit* own = unitNamed(it.value(), chosen->name);
+        const Unit* own = unitNamed(list, chosen->name);
         if (!own) {
             error = u"food %1: the default unit %2 is not one of its units"_s.arg(food).arg(chosen->name);
             return false;
@@ -239,12 +248,12 @@ bool apply(const Table& units, const Defaults& defaults, std::vector<RowConversi
         }
         const Unit* primary = own;
         if (own->name == u"port"_s) {
-            const Unit* cup = unitNamed(it.value(), u"kopp"_s);
+            const Unit* cup = unitNamed(list, u"kopp"_s);
             if (cup && std::abs(cup->grams - own->grams) < 1e-9)
                 primary = cup;
         }
         std::vector<Unit> ordered{*primary};
-        for (const Unit& u : it.value()) {
+        for (const Unit& u : list) {
             if (u.name != primary->name)
                 ordered.push_back(u);
         }
