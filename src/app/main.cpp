@@ -60,7 +60,8 @@ int main(int argc, char** argv)
         const ProgramArguments early = ProgramArguments::parse(arguments, currentFolder);
         // The help, the version and the batch commands need no window.
         if (early.action == ProgramArguments::Action::Help ||
-            early.action == ProgramArguments::Action::Version)
+            early.action == ProgramArguments::Action::Version ||
+            (early.action == ProgramArguments::Action::Invalid && !early.mayBeWindowSystemOption))
             return answerWithoutWindow(early);
         if (early.action == ProgramArguments::Action::Command) {
             if (StatisticsCommand::commandName(arguments) == u"statistics"_s) {

@@ -53,7 +53,9 @@ ProgramArguments ProgramArguments::parse(const QStringList& arguments, const QSt
             } else if (a == u"--exit-after-start"_s) {
                 result.exitAfterStart = true;
             } else {
-                return invalid(u"unknown option %1"_s.arg(a));
+                ProgramArguments unknown = invalid(u"unknown option %1"_s.arg(a));
+                unknown.mayBeWindowSystemOption = !a.startsWith(u"--"_s);
+                return unknown;
             }
             continue;
         }

@@ -20,6 +20,10 @@ struct ProgramArguments {
     QString fileToOpen; // the registration named, as an absolute path
     bool exitAfterStart = false;
     QString error; // what was wrong, for Invalid
+    // Invalid for an unknown single-dash option: it may be one of the window
+    // system's own (-platform, -style, ...), which the application takes
+    // out of the arguments before they are read again.
+    bool mayBeWindowSystemOption = false;
 
     // Reads the arguments after the program's name. A relative file name is
     // taken from `currentFolder` (the registration dialogs start elsewhere);

@@ -1,3 +1,4 @@
+#include "MainWindowStart.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 
@@ -7,6 +8,7 @@
 #include "program/Program.h"
 #include "registration/Registration.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QTableWidget>
@@ -42,15 +44,15 @@ class TestDesktopStart : public QObject
                  qPrintable(start.mainWindow()->windowTitle()));
         QCOMPARE(program.registrationFile().fileName, m_file);
         // The breakfast rows of the file, shown in the meal grid.
-        const QString first = program.registration().at(0, 0, 1).name.toString();
-        QVERIFY(!first.isEmpty());
-        QTRY_COMPARE(grid(start)->item(0, 0)->text(), first);
-        QCOMPARE(grid(start)->item(0, 3)->text(), u"200"_s);
-        QVERIFY(!grid(start)->item(1, 0)->text().isEmpty());
+        QTRY_COMPARE(grid(start)->item(0, 0)->text(), m_firstFood);
+        QCOMPARE(grid(start)->item(0, 3)->text(), u"250"_s);
+        QCOMPARE(grid(start)->item(1, 3)->text(), u"120"_s);
         // The day names come from the side file beside it.
         QCOMPARE(program.registration().dayNames[0], u"Måndag"_s);
         QVERIFY(!program.registration().modified);
     }
+
+    QString m_firstFood;
 
 private slots:
     void init()
@@ -59,10 +61,27 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         m_folder = m_dir->filePath(u"program"_s);
         QVERIFY(QDir(m_dir->path()).mkdir(u"klienter"_s));
-        for (const QString& n : {u"a.diet"_s, u"a.dnamn"_s})
-            QVERIFY(QFile::copy(TestFolder::testDataPath(u"statistics/"_s + n),
-                                m_dir->filePath(u"klienter/"_s + n)));
-        m_file = m_dir->filePath(u"klienter/a.diet"_s);
+        m_file = m_dir->filePath(u"klienter/klient.diet"_s);
+
+        // A dietitian's first start: a breakfast and a day name recorded and
+        // saved, then the program closed.
+        ScriptedDialogs dialogs;
+        DesktopStart start(dialogs);
+        QVERIFY(start.start(m_folder, applicationDir()));
+        QVERIFY(QFile::exists(m_folder + u"/velkora.db"_s)); // made from the template
+        start.openRequested(QString());
+        Program& program = *start.program();
+        QVERIFY(MainWindowStart::addFood(program, u"Havregrynsgröt fullkorn{6_77}"_s, 1, u"250"_s));
+        QVERIFY(MainWindowStart::addFood(program, u"Banan{5_53}"_s, 2, u"120"_s));
+        m_firstFood = program.registration().at(0, 0, 1).name.toString();
+        QVERIFY(!m_firstFood.isEmpty());
+        program.registration().dayNames[0] = u"Måndag"_s;
+        program.dayNamesConfirmed = true;
+        dialogs.fileNames = {m_file};
+        start.mainWindow()->menuAction(u"Spara Beräkning"_s)->trigger();
+        QVERIFY(QFile::exists(m_file));
+        QVERIFY(QFile::exists(m_dir->filePath(u"klienter/klient.dnamn"_s)));
+        QCOMPARE(dialogs.messages, QStringList());
     }
 
     void startedWithAFileShowsItsRowsAndTitle()
@@ -70,8 +89,6 @@ private slots:
         ScriptedDialogs dialogs;
         DesktopStart start(dialogs);
         QVERIFY(start.start(m_folder, applicationDir()));
-        // A first start makes the program folder from the template.
-        QVERIFY(QFile::exists(m_folder + u"/velkora.db"_s));
         QVERIFY(QTest::qWaitForWindowExposed(start.mainWindow()));
         start.openRequested(m_file);
         verifyOpened(start);
@@ -90,7 +107,7 @@ private slots:
             DesktopStart start(dialogs);
             QVERIFY(start.start(m_folder, applicationDir()));
             start.openRequested(QString());
-            QVERIFY(start.program()->addTypedCode(u"11"_s));
+            QVERIFY(MainWindowStart::addFood(*start.program(), u"Banan{5_53}"_s, 1, u"80"_s));
             start.program()->recalculateAll();
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_folder + u"/osparad.bak"_s), 5000);
             // The run ends as a crash would: the copy stays.
@@ -126,14 +143,16 @@ private slots:
                  QStringList{u"Kan ej öppna beräkningen\n"_s + QDir::toNativeSeparators(missing)});
         QVERIFY(start.mainWindow()->isVisible());
         QCOMPARE(start.program()->registration().at(0, 0, 1).name.toString(), QString());
+        QCOMPARE(grid(start)->item(0, 0)->text(), QString());
     }
 
     void aFolderThatCannotBeMadeIsReported()
     {
         ScriptedDialogs dialogs;
         DesktopStart start(dialogs);
-        QVERIFY(QFile::copy(m_file, m_folder)); // a file where the folder should be
-        QVERIFY(!start.start(m_folder, applicationDir()));
+        const QString folder = m_dir->filePath(u"ingen-mapp"_s);
+        QVERIFY(QFile::copy(m_file, folder)); // a file where the folder should be
+        QVERIFY(!start.start(folder, applicationDir()));
         QVERIFY(!start.error().isEmpty());
         QVERIFY(!start.mainWindow());
     }

@@ -67,6 +67,7 @@ private slots:
         row("a file named statistics after a file is a second file", {u"a.diet"_s, u"statistics"_s},
             Action::Invalid);
         row("unknown option", {u"--fodler"_s, u"/pf"_s}, Action::Invalid);
+        row("unknown single-dash option", {u"-platform"_s, u"offscreen"_s}, Action::Invalid);
         row("folder without value", {u"--folder"_s}, Action::Invalid);
         row("empty folder", {u"--folder="_s}, Action::Invalid);
         row("two files", {u"a.diet"_s, u"b.diet"_s}, Action::Invalid);
@@ -80,6 +81,11 @@ private slots:
         const ProgramArguments p = ProgramArguments::parse(arguments, u"/home/dietist"_s);
         QCOMPARE(int(p.action), action);
         QCOMPARE(p.error.isEmpty(), p.action != Action::Invalid);
+        // Only a single-dash option may be the window system's, read again
+        // once the application has taken its own out.
+        QCOMPARE(p.mayBeWindowSystemOption, p.action == Action::Invalid &&
+                                                arguments.first().startsWith(u'-') &&
+                                                !arguments.first().startsWith(u"--"_s));
         if (p.action == Action::Invalid)
             return;
         QCOMPARE(p.folder, folder);
@@ -111,7 +117,10 @@ private slots:
         while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
             lines.removeLast();
         QVERIFY2(lines.last().startsWith(u"Velkora " VELKORA_VERSION), qPrintable(lines.last()));
-        const QStringList pageWords = words(lines.mid(1, lines.size() - 2).join(u'\n'));
+        // groff breaks a line after the hyphen of a compound ("food-", "group").
+        QString pageText = lines.mid(1, lines.size() - 2).join(u'\n');
+        pageText.replace(QRegularExpression(u"(\\w[-\u2010])\\n\\s*"_s), u"\\1"_s);
+        const QStringList pageWords = words(pageText);
         const qsizetype licence = pageWords.indexOf(u"COPYRIGHT"_s);
         QVERIFY(licence > 0);
 
