@@ -108,9 +108,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The synopsis line is the summary above.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${PROJECT_DESCRIPTION}
-Velkora is a desktop program for dietitians, nurses and researchers who
+    "Velkora is a desktop program for dietitians, nurses and researchers who
 record what a person eats and analyse its nutrients. Foods from the Swedish
 national food composition table, manufacturers' articles, own foods and
 recipes are entered into nine meals of up to 21 days; the program sums 72

@@ -44,7 +44,7 @@ check "AppStream metainfo" appstreamcli validate --no-net "$root/usr/share/metai
 mime_ok() {
     mkdir -p "$scratch/mime/packages" &&
         cp "$root/usr/share/mime/packages/velkora.xml" "$scratch/mime/packages/" &&
-        update-mime-database "$scratch/mime" &&
+        update-mime-database "$scratch/mime" >/dev/null 2>&1 &&
         grep -q '\*\.diet' "$scratch/mime/globs2" &&
         grep -q 'application/x-velkora-diet' "$scratch/mime/globs2"
 }
