@@ -34,7 +34,7 @@ NutrientSourcesWindow::NutrientSourcesWindow(AnalysisViews& views, QWidget* main
     auto* left = new QVBoxLayout;
     m_measures = new QListWidget(this);
     m_measures->setObjectName(u"ListBoxNv"_s);
-    m_measures->addItems(NutrientSources::measureItems(views.program()));
+    m_measures->addItems(NutrientSources::measureItems(views.source()));
     m_measures->setCurrentRow(views.sourcesMeasure());
     m_measures->setMaximumWidth(180);
     left->addWidget(m_measures, 1);
