@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -163,12 +164,22 @@ private slots:
         bool typed = false;
         QTimer::singleShot(0, [&typed] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
-            QVERIFY(name);
+            auto* name = dialog ? dialog->findChild<QLineEdit*>(u"fileNameEdit"_s) : nullptr;
+            if (!name)
+                return;
             QTest::keyClicks(name, u"enkat"_s);
             QTest::keyClick(name, Qt::Key_Return);
             typed = true;
+        });
+        // Should the dialog refuse the name, its message and the dialog are
+        // closed so that the test fails instead of waiting.
+        QTimer::singleShot(5000, surveyWindow(), [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                    box->reject();
+                if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible())
+                    dialog->reject();
+            }
         });
         surveyWindow()->findChild<QAction*>(u"hamta"_s)->trigger();
         QVERIFY(typed);

@@ -340,7 +340,9 @@ private slots:
         QCOMPARE(TextFile::readLines(survey)->value(1).section(u';', 1, 1), written);
         const QString compiled = folder.filePath(u"samman.skv"_s);
         QVERIFY(SurveyFiles::writeCompilationText(compiled, c));
-        for (const QString& line : *TextFile::readLines(compiled))
+        const QStringList compiledLines = TextFile::readLines(compiled).value_or(QStringList());
+        QCOMPARE(compiledLines.size(), 3); // meal, day and average line
+        for (const QString& line : compiledLines)
             QCOMPARE(line.section(u';', 0, 0), written);
         const QString csv = folder.filePath(u"lang.csv"_s);
         QVERIFY(SurveyFiles::writeLongFormat(csv, c, t.nutrients(), names()));
@@ -410,7 +412,7 @@ private slots:
     {
         TestFolder folder(false);
         SurveyTable t = twoNutrientTable();
-        putRow(t, 1, u"A"_s, u"1"_s, u"F"_s, 2, 5);
+        putRow(t, 1, u"A"_s, u"1"_s, u"F"_s, 3, 5);
         putRow(t, 2, u"B"_s, u"1"_s, u"F"_s, 4, 7);
         putRow(t, 3, u"C"_s, u"1"_s, u"F"_s, 4, 8);
         putRow(t, 4, u"D"_s, u"1"_s, u"F"_s, 4, 0);
@@ -431,7 +433,7 @@ private slots:
         QCOMPARE(cells->value(u"E3"_s).toDouble(), 6.67);
         QCOMPARE(cells->value(u"J3"_s).toDouble(), 77.6);
         QCOMPARE(cells->value(u"K3"_s).toDouble(), 100.0);
-        QCOMPARE(cells->value(u"E2"_s).toDouble(), 3.3); // energy 10/3 kJ, no decimals of its own
+        QCOMPARE(cells->value(u"E2"_s).toDouble(), 3.8); // energy 15/4 kJ, no decimals of its own
     }
 
     // A full table refuses more rows with a message; a too long file loads

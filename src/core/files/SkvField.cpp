@@ -25,11 +25,14 @@ bool isPlainNegativeNumber(const QString& text)
     return number;
 }
 
-// An apostrophe that protects a formula start: the one `text` adds, or one
-// the user typed there, which gets a second so that reading keeps it.
+// Apostrophes before a formula start: the one `text` adds, or ones the user
+// typed there, which get one more so that reading gives them back.
 bool protectsAFormula(const QString& text)
 {
-    return text.size() >= 2 && text.front() == u'\'' && startsAFormula(text[1]);
+    qsizetype at = 0;
+    while (at < text.size() && text[at] == u'\'')
+        ++at;
+    return at > 0 && at < text.size() && startsAFormula(text[at]);
 }
 
 } // namespace

@@ -63,9 +63,16 @@ std::optional<std::map<QString, Record>> readTable(const TableStore& store, cons
     return rows;
 }
 
+// An empty field: NULL from the database, a typed empty value from the
+// converter (which reads as "0"), or a blank text.
+bool isBlank(const QVariant& v)
+{
+    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
+}
+
 std::optional<double> number(const QVariant& v)
 {
-    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
+    if (isBlank(v))
         return std::nullopt;
     bool ok = false;
     const double d = v.toDouble(&ok);
@@ -110,7 +117,8 @@ bool sameEdition(const std::map<QString, Record>& current, const std::vector<Rec
             if (a || b) {
                 if (a != b)
                     return false;
-            } else if (old->second.at(p).toString() != r.at(p).toString()) {
+            } else if (!(isBlank(old->second.at(p)) && isBlank(r.at(p))) &&
+                       old->second.at(p).toString() != r.at(p).toString()) {
                 return false;
             }
         }
