@@ -192,7 +192,7 @@ private slots:
         click(u"ButtonLivsmedelsgrupper"_s);
         FoodGroupsWindow* g = m_analysis->foodGroups();
         QVERIFY(g->isVisible());
-        QCOMPARE(g->chart()->bars().size(), std::size_t(10));
+        QCOMPARE(g->chart()->bars().size(), std::size_t(12));
         float total = 0;
         for (const LabelledBar& b : g->chart()->bars())
             total += b.value;

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -358,6 +359,43 @@ private slots:
         QCOMPARE(m_program->registration().current(1).grams, 125.0f);
         QCOMPARE(m_program->registration().current(2).grams, 100.0f);
         QCOMPARE(m_program->recipeState().sourceRegister, u"allm"_s);
+    }
+
+    // The general register moved through by keys: the boxes show the recipe
+    // of the current row after every move, and "Kopiera markerat recept"
+    // copies that recipe. Ordering by another column keeps it on view.
+    void generalTableFollowsTheCurrentRowByKeys()
+    {
+        m_window->findChild<QAction*>(u"Receptallmnna1"_s)->trigger();
+        auto* w = m_window->findChild<RecipeBrowserWindow*>(u"FormReceptTab2"_s);
+        QTRY_VERIFY(w->isVisible());
+        const int row = w->model()->rowOfTitle(u"Bananmjölk"_s);
+        QVERIFY(row >= 0 && row + 1 < w->model()->rowCount());
+        w->grid()->scrollTo(w->model()->index(row, 1));
+        QTest::mouseClick(w->grid()->viewport(), Qt::LeftButton, {},
+                          w->grid()->visualRect(w->model()->index(row, 1)).center());
+        QCOMPARE(w->methodBox()->toPlainText(), u"Mixa."_s);
+
+        w->grid()->setFocus();
+        QTest::keyClick(w->grid(), Qt::Key_Down);
+        const QString next = w->model()->titleAt(row + 1);
+        const std::optional<RecipeRecord> shown = RecipeTable::find(m_program->tables(), u"recept2"_s, next);
+        QVERIFY(shown);
+        QCOMPARE(w->methodBox()->toPlainText(), shown->description);
+        QVERIFY(w->ingredientBox()->toPlainText() !=
+                u"    250g    Banan\n    200g    Mjölk fett 3% berikad"_s);
+
+        // Ordered by group: the same recipe stays current and shown.
+        QTest::mouseClick(w->grid()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(w->grid()->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+        QCOMPARE(w->model()->order(), RecipeListModel::Order(1));
+        QCOMPARE(w->model()->titleAt(w->grid()->currentIndex().row()), next);
+        QCOMPARE(w->methodBox()->toPlainText(), shown->description);
+
+        m_dialogs.answers = {A::No, A::No};
+        click(w, u"Button1"_s);
+        QCOMPARE(m_program->recipeState().form.title, next);
+        QCOMPARE(m_program->registration().current(1).code.toString(), shown->kodgram.section(u'!', 0, 0));
     }
 };
 

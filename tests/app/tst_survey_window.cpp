@@ -4,9 +4,11 @@
 #include "TestFolder.h"
 #include "program/MainWindow.h"
 #include "program/Program.h"
+#include "program/QtDialogs.h"
 #include "settings/SettingsWindow.h"
 #include "surveys/CompilationWindow.h"
 #include "surveys/DietSurvey.h"
+#include "surveys/SurveyFiles.h"
 #include "surveys/SurveyTableModel.h"
 #include "surveys/SurveyWindow.h"
 #include "text/TextFile.h"
@@ -14,12 +16,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace Nutrient;
@@ -36,6 +42,21 @@ bool fillFoods(TableStore& s)
     return insertFood(s, u"livtab100"_s, bread) && insertFood(s, u"livtab100"_s, milk);
 }
 
+// Scripted dialogs whose open dialog is, when asked, the program's real file
+// dialog, so that a test can type a name into it as the user does.
+class WithRealOpenDialog : public ScriptedDialogs
+{
+public:
+    bool realOpenDialog = false;
+    QString openFileName(const FileRequest& request) override
+    {
+        if (!realOpenDialog)
+            return ScriptedDialogs::openFileName(request);
+        fileRequests.append(request);
+        return QtDialogs().openFileName(request);
+    }
+};
+
 } // namespace
 
 // The survey windows driven as a researcher uses them: the menu item made
@@ -46,7 +67,7 @@ class TestSurveyWindow : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<WithRealOpenDialog> m_dialogs;
     std::unique_ptr<Program> m_program;
     std::unique_ptr<MainWindow> m_window;
 
@@ -83,7 +104,7 @@ private slots:
     {
         m_folder = std::make_unique<TestFolder>();
         QVERIFY(makeFixtureDatabase(*m_folder, fillFoods));
-        m_dialogs = std::make_unique<ScriptedDialogs>();
+        m_dialogs = std::make_unique<WithRealOpenDialog>();
         m_program = std::make_unique<Program>(m_folder->path(), *m_dialogs);
         QVERIFY(m_program->startUp());
         m_program->selection().clear();
@@ -123,6 +144,48 @@ private slots:
         menuItem()->trigger();
         QTRY_VERIFY(surveyWindow()->isVisible());
         QCOMPARE(surveyWindow()->windowTitle(), u"Kostregistrering"_s);
+    }
+
+    // "Hämta" with a name typed without ".skv" in the open dialog opens
+    // "enkat.skv", as the save dialog adds the extension when saving.
+    void openingANameTypedWithoutItsExtension()
+    {
+        SurveyTable saved;
+        saved.setNutrients({EnergyKj, Protein}, m_program->nutrients());
+        saved.setCell(1, SurveyTable::Id, u"P1"_s);
+        saved.setCell(1, SurveyTable::Food, u"Bröd"_s);
+        QVERIFY(
+            SurveyFiles::writeSurvey(QDir(m_program->registrationFolder()).filePath(u"enkat.skv"_s), saved));
+
+        m_program->dietSurvey().setMenuShown(true);
+        menuItem()->trigger();
+        QTRY_VERIFY(surveyWindow()->isVisible());
+        m_dialogs->realOpenDialog = true;
+        bool typed = false;
+        QTimer::singleShot(0, [&typed] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* name = dialog ? dialog->findChild<QLineEdit*>(u"fileNameEdit"_s) : nullptr;
+            if (!name)
+                return;
+            QTest::keyClicks(name, u"enkat"_s);
+            QTest::keyClick(name, Qt::Key_Return);
+            typed = true;
+        });
+        // Should the dialog refuse the name, its message and the dialog are
+        // closed so that the test fails instead of waiting.
+        QTimer::singleShot(5000, surveyWindow(), [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                    box->reject();
+                if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible())
+                    dialog->reject();
+            }
+        });
+        surveyWindow()->findChild<QAction*>(u"hamta"_s)->trigger();
+        QVERIFY(typed);
+        QCOMPARE(table().cell(1, SurveyTable::Id), u"P1"_s);
+        QCOMPARE(surveyWindow()->windowTitle(), u"enkat.skv"_s);
+        QVERIFY(!m_dialogs->messages.contains(u"Kan ej läsa filen"_s));
     }
 
     // Two foods picked in the main window's list while the survey window is

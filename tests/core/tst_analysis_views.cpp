@@ -290,6 +290,20 @@ private slots:
         QVERIFY(m_dialogs.messages.last().startsWith(u"Utskriften finns i filen per100gram.txt."_s));
     }
 
+    // A food named with a sign Windows-1252 lacks, in the meal written per 100 g.
+    void exportMealPer100gKeepsSignsReadable()
+    {
+        select(p(), {EnergyKj});
+        reg().edit(0, 0, 1) = food(u"1_1"_s, u"Mörk choklad kakao ≥ 70%"_s, 50, {{EnergyKj, 2400}});
+        m_dialogs.inputs.push_back(u"Choklad − 50 g"_s);
+        QVERIFY(m_views->exportMealPer100g());
+        const QStringList written =
+            TextFile::readLines(m_folder->filePath(u"per100gram.txt"_s)).value_or(QStringList());
+        QVERIFY(written.size() > 3);
+        QCOMPARE(written[0], u"Choklad - 50 g"_s);
+        QCOMPARE(written[2], u"50 g\tMörk choklad kakao >= 70%"_s);
+    }
+
     // --- energy distribution of one food -------------------------------------------
 
     void foodEnergyShares_data()
@@ -440,16 +454,70 @@ private slots:
     void foodGroupMappingFile()
     {
         const FoodGroups::Mapping m = FoodGroups::Mapping::parse(
-            {u"* kommentar"_s, u"1;Mjölk, ost;Mejeri; glass "_s, u"3;Fisk;Fisk, skaldjur"_s, u"x;Fel;Bröd"_s,
-             u"11;Fel;Bröd"_s, u"10;Övrigt"_s, QString()});
+            {u"* kommentar"_s, u"1;Mjölk, ost;Mejeri; glass ;Pålägg/Ost"_s, u"2;Kött;Pålägg:Chark"_s,
+             u"3;Fisk;Fisk, skaldjur"_s, u"x;Fel;Bröd"_s, u"13;Fel;Bröd"_s, u"10;Övrigt"_s,
+             u"12;Smaksättare, övrigt;Pålägg"_s, QString()});
         QCOMPARE(m.groupOf(u"Mejeri"_s), 1);
         QCOMPARE(m.groupOf(u"GLASS"_s), 1);
         QCOMPARE(m.groupOf(u"Fisk, skaldjur"_s), 3);
         QCOMPARE(m.groupOf(u"Bröd"_s), FoodGroups::Unknown);
         QCOMPARE(m.groupOf(QString()), FoodGroups::Unknown);
+        // A mixed agency group split by Grupp2, either way of writing it; a
+        // subgroup without a line of its own falls back to the whole group.
+        QCOMPARE(m.groupOf(u"Pålägg"_s, u"Ost"_s), 1);
+        QCOMPARE(m.groupOf(u"pålägg"_s, u" chark "_s), 2);
+        QCOMPARE(m.groupOf(u"Pålägg"_s, u"Sylt"_s), 12);
+        QCOMPARE(m.groupOf(u"Pålägg"_s), 12);
+        QCOMPARE(m.groupOf(u"Mejeri"_s, u"Ost"_s), 1);
         QCOMPARE(m.name(1), u"Mjölk, ost"_s);
         QCOMPARE(m.name(10), u"Övrigt"_s);
         QCOMPARE(FoodGroups::Mapping().name(10), u"okänt"_s);
+        // Group 11 has no name here and is not shown; 12 is, after "okänt".
+        QCOMPARE(m.shownGroups(), (std::vector<int>{10, 12, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+        QCOMPARE(FoodGroups::Mapping().shownGroups().size(), std::size_t(10));
+    }
+
+    // Every agency group and subgroup of the shipped tables has a group of
+    // its own in the shipped mapping: "okänt" holds only foods without an
+    // agency group. Cheese and ham among the spreads go to dairy and meat,
+    // composite dishes to a labelled group.
+    void shippedMappingCoversTheShippedTables()
+    {
+        const std::optional<FoodGroups::Mapping> m =
+            FoodGroups::Mapping::read(m_folder->filePath(QString::fromLatin1(FoodGroups::FileName)));
+        QVERIFY(m);
+        QStringList unmapped;
+        int withoutGroup = 0;
+        for (const QString& table : {u"livtab100"_s, u"livtab2005"_s}) {
+            QSqlQuery q(p().tables().database());
+            QVERIFY(q.exec(u"SELECT \"Grupp1\", \"Grupp2\", \"Livsmedel\" FROM %1"_s.arg(table)));
+            while (q.next()) {
+                const QString group = q.value(0).toString();
+                if (group.isEmpty()) {
+                    ++withoutGroup;
+                    continue;
+                }
+                if (m->groupOf(group, q.value(1).toString()) == FoodGroups::Unknown)
+                    unmapped << table + u": "_s + group + u'/' + q.value(1).toString();
+            }
+        }
+        unmapped.removeDuplicates();
+        QVERIFY2(unmapped.isEmpty(), qPrintable(unmapped.join(u", "_s)));
+        QCOMPARE(withoutGroup, 5); // five foods of the 2025 edition have none
+        QCOMPARE(m->name(11), u"Sammansatta rätter"_s);
+
+        auto groupOfFood = [this, &m](const QString& name) {
+            QSqlQuery q(p().tables().database());
+            q.prepare(u"SELECT \"Grupp1\", \"Grupp2\" FROM livtab100 WHERE \"Livsmedel\" = ?"_s);
+            q.addBindValue(name);
+            return q.exec() && q.next() ? m->groupOf(q.value(0).toString(), q.value(1).toString()) : -1;
+        };
+        QCOMPARE(groupOfFood(u"Ost hårdost fett 28%"_s), 1);
+        QCOMPARE(groupOfFood(u"Gris skinka rökt fett 6%"_s), 2);
+        QCOMPARE(groupOfFood(u"Leverpastej bredbar fett ca 24%"_s), 2);
+        QCOMPARE(groupOfFood(u"Makrill filé i tomatsås konserv."_s), 3);
+        QCOMPARE(groupOfFood(u"Jordnötssmör"_s), 6);
+        QCOMPARE(groupOfFood(u"Tiramisu"_s), FoodGroups::Unknown);
     }
 
     void foodGroupsOfTheShippedTable()
@@ -471,15 +539,18 @@ private slots:
         reg().edit(2, 0, 1) = food(dairy, u"Mjölk"_s, 400, {{EnergyKj, 270}});
         p().recalculateAll();
         const auto& bars = m_views->foodGroups();
-        QCOMPARE(int(bars.size()), 10);
-        QCOMPARE(bars[0].value, 375.0f); // group 10 first
-        QCOMPARE(bars[0].label, u"okänt 375 g"_s);
-        QCOMPARE(bars[9].value, 200.0f); // group 1 last
-        QCOMPARE(bars[9].label, m_views->foodGroupMapping().name(1) + u" 200 g"_s);
+        // "okänt", the two further groups of the shipped mapping, then 9 down to 1.
+        QCOMPARE(int(bars.size()), 12);
+        QCOMPARE(bars[0].value, 75.0f); // "okänt" first: the article and the own food
+        QCOMPARE(bars[0].label, u"okänt 75 g"_s);
+        QCOMPARE(bars[2].label, u"Sammansatta rätter 300 g"_s); // the dish, labelled
+        QCOMPARE(bars[11].value, 200.0f);                       // group 1 last
+        QCOMPARE(bars[11].label, m_views->foodGroupMapping().name(1) + u" 200 g"_s);
         // Per day over the two counted days: (200 + 400) / 2 dairy.
         m_views->setFoodGroupLevel(FoodGroups::Level::AveragePerDay);
-        QCOMPARE(m_views->foodGroups()[9].value, 300.0f);
-        QCOMPARE(m_views->foodGroups()[0].value, 187.5f);
+        QCOMPARE(m_views->foodGroups()[11].value, 300.0f);
+        QCOMPARE(m_views->foodGroups()[0].value, 37.5f);
+        QCOMPARE(m_views->foodGroups()[2].value, 150.0f);
     }
 
     void foodGroupAverageWithNoCountedDayDividesByOne()
@@ -717,11 +788,16 @@ private slots:
         const int expected = std::min(lines, int(m_views->topList().lines.size()));
         QCOMPARE(written.size(), 3 + expected);
         QCOMPARE(written[1], u"Näringsämne "_s + p().nutrients().byIndex(Protein).label.left(24));
-        // The file is Windows-1252: a name with a letter it lacks (≥) reads back with "?".
+        // The file is Windows-1252: a sign it lacks is written in a readable
+        // form ("kakao ≥ 70%" as "kakao >= 70%"), never as "?".
         QStringList listed;
         for (const QString& line : m_views->topList().lines.mid(0, expected))
-            listed << Cp1252::decode(Cp1252::encode(line));
+            listed << QString(line).replace(u"≥"_s, u">="_s);
         QCOMPARE(written.mid(3), listed);
+        if (lines == 9999) {
+            QVERIFY(written.join(u'\n').contains(u"Mörk choklad kakao >= 70%"_s));
+            QVERIFY(!written.join(u'\n').contains(u'?'));
+        }
         QVERIFY(m_dialogs.messages.last().contains(QDir::toNativeSeparators(m_folder->path())));
     }
 

@@ -330,6 +330,58 @@ private slots:
         QCOMPARE(cake->nutrients[Nutrient::EnergyKj], 1800.0f);
     }
 
+    // "Banan" holds retinol equivalents 2.23 and fibre 1.66, finer than the
+    // one decimal the editor shows. Changing its protein and pressing
+    // "Verkställ" writes the protein and leaves every other value as stored;
+    // a second "Verkställ" after changing the name writes only the name.
+    void foodEditorWritesOnlyWhatWasChanged()
+    {
+        TestFolder folder;
+        QVERIFY(makeFixtureDatabase(folder, [](TableStore& s) {
+            FixtureFood banana{
+                u"1_1"_s,
+                u"Banan"_s,
+                125.0,
+                u"st"_s,
+                {{Nutrient::Protein, 1.2}, {Nutrient::Fibre, 1.66}, {Nutrient::RetinolEquivalents, 2.23}}};
+            banana.waste = 33.3;
+            return insertFood(s, u"livtab100"_s, banana);
+        }));
+        TableStore store;
+        QVERIFY(store.open(folder.filePath(u"velkora.db"_s)));
+        ScriptedDialogs dialogs;
+        const NutrientList names = namedNutrients();
+        FoodEditorForm form(store, dialogs, names);
+        QVERIFY(form.open(u"1_1"_s));
+        const int retinolRow = FoodEditorForm::FirstNutrientRow + Nutrient::RetinolEquivalents;
+        QCOMPARE(form.value(retinolRow), u"2.2"_s);
+        form.setValue(FoodEditorForm::FirstNutrientRow + Nutrient::Protein, u"1,4"_s);
+        form.setValue(retinolRow, u"9"_s);
+        form.setValue(retinolRow, u"2.2"_s); // typed back as it was shown: untouched
+        QVERIFY(form.apply());
+        QCOMPARE(dialogs.messages, QStringList{u"Klart"_s});
+        std::optional<FoodRecord> f = store.findByCode(u"livtab100"_s, u"1_1"_s);
+        QCOMPARE(f->nutrients[Nutrient::Protein], 1.4f);
+        QCOMPARE(f->nutrients[Nutrient::RetinolEquivalents], 2.23f);
+        QCOMPARE(f->nutrients[Nutrient::Fibre], 1.66f);
+        QCOMPARE(*f->waste, 33.3);
+
+        // The protein is written once; a later change touches only its own cell.
+        QSqlQuery q(store.database());
+        QVERIFY(q.exec(u"UPDATE livtab100 SET \"Protein _g_\" = 1.45 WHERE \"Kod\" = '1_1'"_s));
+        form.setValue(0, u"Banan, mogen"_s);
+        QVERIFY(form.apply());
+        f = store.findByCode(u"livtab100"_s, u"1_1"_s);
+        QCOMPARE(f->name, u"Banan, mogen"_s);
+        QCOMPARE(f->nutrients[Nutrient::Protein], 1.45f);
+        QCOMPARE(f->nutrients[Nutrient::RetinolEquivalents], 2.23f);
+
+        // Nothing changed: "Klart" and nothing written.
+        dialogs.clear();
+        QVERIFY(form.apply());
+        QCOMPARE(dialogs.messages, QStringList{u"Klart"_s});
+    }
+
     void foodEditorRefusesBadCells_data()
     {
         QTest::addColumn<int>("row");

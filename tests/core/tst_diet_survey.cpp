@@ -1,6 +1,7 @@
 #include "MealFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "XlsxCells.h"
 #include "catalogue/FoodRecord.h"
 #include "catalogue/NutrientList.h"
 #include "program/Program.h"
@@ -14,6 +15,7 @@
 #include "text/TextFile.h"
 
 #include <QTest>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -303,6 +305,135 @@ private slots:
         QVERIFY(TextFile::readBytes(xlsx)->startsWith("PK"));
         QVERIFY(
             !SurveyFiles::writeCompilationWorkbook(folder.filePath(u"saknas/x.xlsx"_s), c, {}, {}, names()));
+    }
+
+    // A person ID as the researcher typed it, in each text export: the survey
+    // file, the compilation as ".skv" and the long table. Each goes through
+    // the one field writer, so a formula start is made text and the ID reads
+    // the same everywhere; the survey file gives the ID back as typed.
+    void personIdsReadTheSameInEveryExport_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("formula") << u"=2+3"_s << u"'=2+3"_s << u"=2+3"_s;
+        QTest::newRow("plus") << u"+46 70"_s << u"'+46 70"_s << u"+46 70"_s;
+        QTest::newRow("at") << u"@lista"_s << u"'@lista"_s << u"@lista"_s;
+        QTest::newRow("minus text") << u"-A"_s << u"'-A"_s << u"-A"_s;
+        QTest::newRow("apostrophe typed") << u"'=x"_s << u"''=x"_s << u"'=x"_s;
+        QTest::newRow("negative number") << u"-5"_s << u"-5"_s << u"-5"_s;
+        QTest::newRow("semicolon") << u"A;1"_s << u"A,1"_s << u"A,1"_s;
+        QTest::newRow("plain") << u"Åsa 12"_s << u"Åsa 12"_s << u"Åsa 12"_s;
+    }
+    void personIdsReadTheSameInEveryExport()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, written);
+        QFETCH(QString, readBack);
+        TestFolder folder(false);
+        SurveyTable t = twoNutrientTable();
+        putRow(t, 1, id, u"1"_s, u"Frukost"_s, 100, 10);
+        const SurveyCompilation c = SurveyCompilation::compile(t);
+
+        const QString survey = folder.filePath(u"enkat.skv"_s);
+        QVERIFY(SurveyFiles::writeSurvey(survey, t));
+        QCOMPARE(TextFile::readLines(survey)->value(1).section(u';', 1, 1), written);
+        const QString compiled = folder.filePath(u"samman.skv"_s);
+        QVERIFY(SurveyFiles::writeCompilationText(compiled, c));
+        const QStringList compiledLines = TextFile::readLines(compiled).value_or(QStringList());
+        QCOMPARE(compiledLines.size(), 3); // meal, day and average line
+        for (const QString& line : compiledLines)
+            QCOMPARE(line.section(u';', 0, 0), written);
+        const QString csv = folder.filePath(u"lang.csv"_s);
+        QVERIFY(SurveyFiles::writeLongFormat(csv, c, t.nutrients(), names()));
+        const QStringList csvLines = QString::fromUtf8(*TextFile::readBytes(csv)).split(u"\r\n"_s);
+        QVERIFY(csvLines.value(1).startsWith(u'"' + written + u"\","_s));
+
+        SurveyTable back = twoNutrientTable();
+        QVERIFY(SurveyFiles::readSurvey(survey, back));
+        QCOMPARE(back.cell(1, SurveyTable::Id), readBack);
+    }
+
+    // Person C ate a food the table has no protein value for: C's protein
+    // is unknown, not smaller. Energy is known for all three (2, 4, 9 kJ);
+    // protein for A and B only (10 and 30 g), so its n is 2, one person
+    // lacks it, and its mean, median and share below a norm of 25 g are
+    // taken over A and B alone.
+    void missingValuesStayOutOfTheStatistics()
+    {
+        SurveyTable t = twoNutrientTable();
+        putRow(t, 1, u"A"_s, u"1"_s, u"F"_s, 2, 10);
+        putRow(t, 2, u"B"_s, u"1"_s, u"F"_s, 4, 30);
+        putRow(t, 3, u"C"_s, u"1"_s, u"F"_s, 5, 40);
+        putRow(t, 4, u"C"_s, u"1"_s, u"L"_s, 4, 0);
+        t.setCell(4, SurveyTable::FirstAmount + 1, QString()); // no value in the food table
+        const SurveyCompilation c = SurveyCompilation::compile(t);
+        // Lines: A meal, day, average; B the same; C two meals, day, average.
+        QCOMPARE(c.lineCount(), 10);
+        QCOMPARE(c.line(9).kind, SurveyCompilation::Kind::PersonAverage);
+        QCOMPARE(c.missing(6, 1), 0); // C's breakfast is complete
+        QCOMPARE(c.missing(7, 1), 1); // the lunch is not
+        QCOMPARE(c.missing(8, 1), 1);
+        QCOMPARE(c.missing(9, 1), 1);
+        QCOMPARE(c.missing(9, 0), 0);
+
+        NutrientValues norm{};
+        norm[Nutrient::EnergyKj] = 3.0f;
+        norm[Nutrient::Protein] = 25.0f;
+        const std::vector<NutrientStatistics> s =
+            SurveyStatistics::describe(c, {Nutrient::EnergyKj, Nutrient::Protein}, norm);
+        QCOMPARE(s[0].persons, 3);
+        QCOMPARE(s[0].personsLacking, 0);
+        QCOMPARE(s[0].mean, 5.0);
+        QCOMPARE(*s[0].percentBelowNorm, 100.0 / 3.0);
+        QCOMPARE(s[1].persons, 2);
+        QCOMPARE(s[1].personsLacking, 1);
+        QCOMPARE(s[1].mean, 20.0);
+        QCOMPARE(s[1].median, 20.0);
+        QCOMPARE(*s[1].standardDeviation, std::sqrt(200.0));
+        QCOMPARE(*s[1].percentBelowNorm, 50.0);
+
+        // Nobody with a value: no figures at all, only the count of those lacking it.
+        SurveyTable none = twoNutrientTable();
+        putRow(none, 1, u"A"_s, u"1"_s, u"F"_s, 2, 0);
+        none.setCell(1, SurveyTable::FirstAmount + 1, QString());
+        const auto empty = SurveyStatistics::describe(SurveyCompilation::compile(none),
+                                                      {Nutrient::EnergyKj, Nutrient::Protein}, norm);
+        QCOMPARE(empty[1].persons, 0);
+        QCOMPARE(empty[1].personsLacking, 1);
+        QVERIFY(!empty[1].percentBelowNorm);
+    }
+
+    // The statistics sheet holds the figures the window shows: a norm kept
+    // as a float (77.6 reads 77.59999847412109 as a double) is written 77.6,
+    // a mean of 20/3 g with protein's one decimal as 6.67, and the persons
+    // lacking a value beside n.
+    void statisticsSheetWritesTheShownPrecision()
+    {
+        TestFolder folder(false);
+        SurveyTable t = twoNutrientTable();
+        putRow(t, 1, u"A"_s, u"1"_s, u"F"_s, 3, 5);
+        putRow(t, 2, u"B"_s, u"1"_s, u"F"_s, 4, 7);
+        putRow(t, 3, u"C"_s, u"1"_s, u"F"_s, 4, 8);
+        putRow(t, 4, u"D"_s, u"1"_s, u"F"_s, 4, 0);
+        t.setCell(4, SurveyTable::FirstAmount + 1, QString());
+        const SurveyCompilation c = SurveyCompilation::compile(t);
+        NutrientValues norm{};
+        norm[Nutrient::Protein] = 77.6f;
+        const QString xlsx = folder.filePath(u"samman.xlsx"_s);
+        QVERIFY(SurveyFiles::writeCompilationWorkbook(
+            xlsx, c, {u"Id"_s}, SurveyStatistics::describe(c, t.nutrients(), norm), names()));
+        const auto cells = XlsxCells::read(xlsx, 2);
+        QVERIFY(cells);
+        QCOMPARE(cells->value(u"C1"_s).toString(), u"Antal personer"_s);
+        QCOMPARE(cells->value(u"D1"_s).toString(), u"Saknar värde"_s);
+        QCOMPARE(cells->value(u"A3"_s).toString(), u"Protein"_s);
+        QCOMPARE(cells->value(u"C3"_s).toDouble(), 3.0);
+        QCOMPARE(cells->value(u"D3"_s).toDouble(), 1.0);
+        QCOMPARE(cells->value(u"E3"_s).toDouble(), 6.67);
+        QCOMPARE(cells->value(u"J3"_s).toDouble(), 77.6);
+        QCOMPARE(cells->value(u"K3"_s).toDouble(), 100.0);
+        QCOMPARE(cells->value(u"E2"_s).toDouble(), 3.8); // energy 15/4 kJ, no decimals of its own
     }
 
     // A full table refuses more rows with a message; a too long file loads

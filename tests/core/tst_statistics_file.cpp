@@ -295,29 +295,39 @@ private slots:
         }
     }
 
-    // Every start a spreadsheet takes for a formula is made text; a plain
-    // negative number and ordinary texts are written as typed.
+    // The one field writer of every spreadsheet text the program writes
+    // (statistics, the diet survey and its compilation, the long table):
+    // every start a spreadsheet takes for a formula is made text, a plain
+    // negative number and ordinary texts are written as typed, and the
+    // program reads its own field back as typed where the file can hold it.
     void formulaStartsBecomeText_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("written");
-        QTest::newRow("equals") << u"=1+2"_s << u"'=1+2"_s;
-        QTest::newRow("plus") << u"+Tis"_s << u"'+Tis"_s;
-        QTest::newRow("minus formula") << u"-2+3"_s << u"'-2+3"_s;
-        QTest::newRow("minus text") << u"- utan salt"_s << u"'- utan salt"_s;
-        QTest::newRow("at") << u"@x"_s << u"'@x"_s;
-        QTest::newRow("tab") << u"\tx"_s << u"'\tx"_s;
-        QTest::newRow("negative number") << u"-5"_s << u"-5"_s;
-        QTest::newRow("negative decimal") << u"-2,5"_s << u"-2,5"_s;
-        QTest::newRow("semicolon") << u"a;b"_s << u"a,b"_s;
-        QTest::newRow("minus inside") << u"Mjölk 0,5-1 %"_s << u"Mjölk 0,5-1 %"_s;
-        QTest::newRow("empty") << QString() << QString();
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("equals") << u"=1+2"_s << u"'=1+2"_s << u"=1+2"_s;
+        QTest::newRow("plus") << u"+Tis"_s << u"'+Tis"_s << u"+Tis"_s;
+        QTest::newRow("minus formula") << u"-2+3"_s << u"'-2+3"_s << u"-2+3"_s;
+        QTest::newRow("minus text") << u"- utan salt"_s << u"'- utan salt"_s << u"- utan salt"_s;
+        QTest::newRow("at") << u"@x"_s << u"'@x"_s << u"@x"_s;
+        QTest::newRow("tab") << u"\tx"_s << u"'\tx"_s << u"\tx"_s;
+        QTest::newRow("negative number") << u"-5"_s << u"-5"_s << u"-5"_s;
+        QTest::newRow("negative decimal") << u"-2,5"_s << u"-2,5"_s << u"-2,5"_s;
+        QTest::newRow("semicolon") << u"a;b"_s << u"a,b"_s << u"a,b"_s;
+        QTest::newRow("minus inside") << u"Mjölk 0,5-1 %"_s << u"Mjölk 0,5-1 %"_s << u"Mjölk 0,5-1 %"_s;
+        QTest::newRow("line breaks") << u"rad 1\r\nrad 2\nrad 3"_s << u"rad 1 rad 2 rad 3"_s
+                                     << u"rad 1 rad 2 rad 3"_s;
+        QTest::newRow("apostrophe typed before a formula") << u"'=x"_s << u"''=x"_s << u"'=x"_s;
+        QTest::newRow("apostrophe typed before text") << u"'Tis"_s << u"'Tis"_s << u"'Tis"_s;
+        QTest::newRow("empty") << QString() << QString() << QString();
     }
     void formulaStartsBecomeText()
     {
         QFETCH(QString, field);
         QFETCH(QString, written);
+        QFETCH(QString, readBack);
         QCOMPARE(SkvField::text(field), written);
+        QCOMPARE(SkvField::read(written), readBack);
     }
 };
 

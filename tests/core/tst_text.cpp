@@ -112,6 +112,38 @@ private slots:
         QCOMPARE(NumberFormat::fixedComma(value, decimals), comma);
     }
 
+    // A character Windows-1252 lacks is written so that a reader still sees
+    // what was meant; "?" only for what has no readable form.
+    void textFileWritesReadableForms_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("at least") << u"kakao ≥ 70%"_s << QByteArray("kakao >= 70%");
+        QTest::newRow("at most") << u"≤ 5 g"_s << QByteArray("<= 5 g");
+        QTest::newRow("about, minus") << u"≈ 3 − 1"_s << QByteArray("~ 3 - 1");
+        QTest::newRow("arrow") << u"2022 → 2025"_s << QByteArray("2022 -> 2025");
+        QTest::newRow("greek mu, beta") << u"μg β-karoten"_s << QByteArray("\xB5g beta-karoten");
+        QTest::newRow("accent the code page lacks") << u"Dvořák"_s << QByteArray("Dvor\xE1k");
+        QTest::newRow("held letters kept") << u"Crème fraîche €"_s
+                                           << QByteArray("Cr\xE8me fra\xEE"
+                                                         "che \x80");
+        QTest::newRow("no readable form") << u"Łódź"_s
+                                          << QByteArray("?\xF3"
+                                                        "dz");
+        QTest::newRow("beyond the basic plane") << u"a😀b"_s << QByteArray("a?b");
+    }
+    void textFileWritesReadableForms()
+    {
+        QFETCH(QString, line);
+        QFETCH(QByteArray, bytes);
+        TestFolder folder(false);
+        const QString path = folder.filePath(u"lista.txt"_s);
+        QVERIFY(TextFile::writeLines(path, {line, line}));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes + "\r\n" + bytes + "\r\n");
+    }
+
     void textFileWritesCp1252WithCrLf()
     {
         TestFolder folder(false);

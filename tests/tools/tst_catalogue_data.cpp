@@ -9,7 +9,10 @@
 #include "tables/TableLayout.h"
 #include "tables/TableStore.h"
 #include "text/Cp1252.h"
+#include "text/TextFile.h"
 
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -242,15 +245,37 @@ private slots:
                 }
             }
             QVERIFY2(TableWriter::writeFoodTable(store, u"livtab100"_s, older, error), qPrintable(error));
-            QVERIFY2(TableWriter::writeFoodTable(store, u"livtab2005"_s, {}, error), qPrintable(error));
+            // The edition before 2022 still holds a food that neither newer one
+            // has, and one that the 2022 edition carries on.
+            RowConversion::Record onlyThere = older.front();
+            onlyThere[TableLayout::Kod] = u"8_9999"_s;
+            onlyThere[TableLayout::Livsmedel] = u"Mjukost smältost fett ca 22%"_s;
+            QVERIFY2(TableWriter::writeFoodTable(store, u"livtab2005"_s, {onlyThere, older.back()}, error),
+                     qPrintable(error));
             RowConversion::Record own = RowConversion::reservedOwnFoods(1).front();
             own[TableLayout::Livsmedel] = u"Mormors bullar"_s;
             QVERIFY2(TableWriter::writeFoodTable(store, u"egna"_s, {own}, error), qPrintable(error));
             QVERIFY(TableWriter::writeRecipeTable(store, u"recept"_s, error));
         }
+        // The program folder's nutrient names, which the report uses.
+        QVERIFY(
+            QFile::copy(QStringLiteral(VELKORA_TEMPLATE_DIR "/nvnamn.txt"), dir.filePath(u"nvnamn.txt"_s)));
         const QString report = dir.filePath(u"rapport.txt"_s);
         EditionUpdate::Summary s;
         QString error;
+        // A report that cannot be written leaves the tables and the folder as they were.
+        QVERIFY(!EditionUpdate::run(db, dataDir + u"/slv/foods.csv"_s, dir.filePath(u"saknas/r.txt"_s), s,
+                                    error));
+        QVERIFY2(error.contains(u"nothing was changed"_s), qPrintable(error));
+        {
+            TableStore before;
+            QVERIFY(before.open(db));
+            QCOMPARE(before.count(u"livtab100"_s), 2333);
+            QCOMPARE(before.count(u"livtab2005"_s), 2);
+        }
+        QCOMPARE(QDir(dir.path()).entryList({u"velkora.db.bak*"_s}, QDir::Files), QStringList());
+
+        s = {};
         QVERIFY2(EditionUpdate::run(db, dataDir + u"/slv/foods.csv"_s, report, s, error), qPrintable(error));
         // Counted independently from the two CSV files.
         QCOMPARE(s.oldCount, 2333);
@@ -260,11 +285,27 @@ private slots:
         QCOMPARE(s.renamed, 91);
         QCOMPARE(s.foodsWithChangedNutrients, 1002);
         QCOMPARE(s.changedValues, 7296);
+        QCOMPARE(s.appearedValues, 404);
+        QCOMPARE(s.vanishedValues, 9);
+        // The dropped edition is kept whole in a dated copy, and the food only
+        // it had stays where old registrations look it up.
+        const QString backup = db + u".bak-"_s + QDate::currentDate().toString(u"yyyy-MM-dd"_s);
+        QCOMPARE(s.backupPath, backup);
+        QCOMPARE(s.droppedCount, 2);
+        QCOMPARE(s.keptFromDropped, 1);
+        {
+            TableStore copy;
+            QVERIFY(copy.open(backup));
+            QCOMPARE(copy.count(u"livtab2005"_s), 2);
+            QCOMPARE(copy.count(u"livtab100"_s), 2333);
+        }
 
         TableStore store;
         QVERIFY(store.open(db));
         QCOMPARE(store.count(u"livtab100"_s), 2575);
-        QCOMPARE(store.count(u"livtab2005"_s), 2333);
+        QCOMPARE(store.count(u"livtab2005"_s), 2334);
+        QCOMPARE(field(store, u"livtab2005"_s, u"8_9999"_s, u"Livsmedel"_s).toString(),
+                 u"Mjukost smältost fett ca 22%"_s);
         QCOMPARE(field(store, u"egna"_s, u"egna001"_s, u"Livsmedel"_s).toString(), u"Mormors bullar"_s);
         QVERIFY(store.hasTable(u"recept"_s));
         // The older values live on in livtab2005; the user's unit goes with the code.
@@ -282,9 +323,31 @@ private slots:
             u"\r\n  5_6  Rödbetssallad m. gräddfil  ->  Rödbetssallad m. gräddfil hemlagad\r\n"_s));
         QVERIFY(text.contains(u"\r\n  8_3  Mjukost smältost fett 8%\r\n"_s));
         // 8 -> 7.1 is -11.25 %; protein 18.1 -> 16 is -11.6 %.
-        QVERIFY(text.contains(u"\r\n      Fett _g_: 8 -> 7.1 (-11.3 %)\r\n"_s));
-        QVERIFY(text.contains(u"\r\n      Protein _g_: 18.1 -> 16 (-11.6 %)\r\n"_s));
+        // Nutrients by the program's names; 8 -> 7.1 is -11.25 %, protein 18.1 -> 16 is -11.6 %.
+        QVERIFY(text.contains(u"\r\n      Fett g: 8 -> 7.1 (-11.3 %)\r\n"_s));
+        QVERIFY(text.contains(u"\r\n      Protein g: 18.1 -> 16 (-11.6 %)\r\n"_s));
+        QVERIFY(!text.contains(u" _g_"_s));
+        QVERIFY(!text.contains(u"extra1"_s));
         QVERIFY(text.contains(u"Näringsvärden som ändrats mer än 10 %: 7296 värden i 1002 livsmedel"_s));
+        QVERIFY(text.contains(u"\r\nNäringsvärden som tillkommit: 404\r\n"_s));
+        QVERIFY(text.contains(u"\r\nNäringsvärden som försvunnit: 9\r\n"_s));
+        QVERIFY(text.contains(
+            u"\r\n  5_7  Sallad m. skaldjur majonnäsdressing\r\n      K-vitamin ug: 11.3 -> inget\r\n"_s));
+        QVERIFY(text.contains(u"finns kvar i kopian velkora.db.bak-"_s));
+        QVERIFY(text.contains(u"\r\n  8_9999  Mjukost smältost fett ca 22%\r\n"_s));
+
+        // The same edition again is refused: nothing is dropped, no copy is made.
+        store.close();
+        const QByteArray reportBefore = *TextFile::readBytes(report);
+        EditionUpdate::Summary again;
+        QVERIFY(!EditionUpdate::run(db, dataDir + u"/slv/foods.csv"_s, report, again, error));
+        QVERIFY2(error.contains(u"already in use"_s), qPrintable(error));
+        QVERIFY(again.backupPath.isEmpty());
+        QCOMPARE(*TextFile::readBytes(report), reportBefore);
+        QVERIFY(store.open(db));
+        QCOMPARE(store.count(u"livtab2005"_s), 2334);
+        QCOMPARE(field(store, u"livtab2005"_s, u"8_3"_s, u"Fett _g_"_s).toDouble(), 8.0);
+        QCOMPARE(QDir(dir.path()).entryList({u"velkora.db.bak*"_s}, QDir::Files).size(), 1);
     }
 
     void malformedEditionChangesNothing()

@@ -49,7 +49,15 @@ QString QtDialogs::openFileName(const FileRequest& r)
     QString start = r.folder;
     if (!r.fileName.isEmpty())
         start = r.folder.isEmpty() ? r.fileName : r.folder + u'/' + r.fileName;
-    return QFileDialog::getOpenFileName(m_parent, r.title, start, r.filter);
+    if (r.defaultSuffix.isEmpty())
+        return QFileDialog::getOpenFileName(m_parent, r.title, start, r.filter);
+    QFileDialog dialog(m_parent, r.title, start, r.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(r.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 QString QtDialogs::saveFileName(const FileRequest& r)

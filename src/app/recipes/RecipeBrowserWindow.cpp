@@ -7,6 +7,7 @@
 #include "recipes/RecipeTable.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -80,7 +81,7 @@ RecipeBrowserWindow::RecipeBrowserWindow(Program& program, Kind kind, QWidget* p
     m_method = new QPlainTextEdit(this);
     m_method->setObjectName(u"Memo1"_s);
     m_method->setReadOnly(true);
-    m_ingredients = new QPlainTextEdit(u"Markera det recept du vill kolla."_s, this);
+    m_ingredients = new QPlainTextEdit(noRecipeText(), this);
     m_ingredients->setObjectName(u"Memo2"_s);
     m_ingredients->setReadOnly(true);
     auto* note =
@@ -92,8 +93,25 @@ RecipeBrowserWindow::RecipeBrowserWindow(Program& program, Kind kind, QWidget* p
     layout->addWidget(m_ingredients);
     layout->addWidget(note);
     layout->addWidget(copy);
-    connect(m_grid, &QTableView::clicked, this,
-            [this](const QModelIndex& index) { showRecipe(index.row()); });
+    // The boxes follow the current row however it moves (click, arrow keys,
+    // Page Down, Home), so that what is shown is what "Kopiera" copies.
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    showRecipe(current.row());
+                else
+                    clearRecipe();
+            });
+    // A new order or a reload keeps the recipe on view as the current row.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { m_shownTitle = currentTitle(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        const int row = m_shownTitle.isEmpty() ? -1 : m_model->rowOfTitle(m_shownTitle);
+        if (row >= 0)
+            m_grid->setCurrentIndex(m_model->index(row, 0));
+        else
+            clearRecipe();
+    });
     connect(copy, &QPushButton::clicked, this, &RecipeBrowserWindow::copyToMeal);
     resize(600, 700);
 }
@@ -103,15 +121,33 @@ QString RecipeBrowserWindow::currentTitle() const
     return m_model->titleAt(m_grid->currentIndex().row());
 }
 
+QString RecipeBrowserWindow::noRecipeText()
+{
+    return u"Markera det recept du vill kolla."_s;
+}
+
+void RecipeBrowserWindow::clearRecipe()
+{
+    if (!m_method)
+        return;
+    m_method->clear();
+    m_ingredients->setPlainText(noRecipeText());
+}
+
 void RecipeBrowserWindow::showRecipe(int row)
 {
     if (!m_method)
         return;
-    m_grid->setCurrentIndex(m_model->index(row, 0));
+    if (m_grid->currentIndex().row() != row) {
+        m_grid->setCurrentIndex(m_model->index(row, 0)); // shows it through currentRowChanged
+        return;
+    }
     const std::optional<RecipeRecord> rec =
         RecipeTable::find(m_program.tables(), m_model->table(), m_model->titleAt(row));
-    if (!rec)
+    if (!rec) {
+        clearRecipe();
         return;
+    }
     m_method->setPlainText(rec->description);
     m_ingredients->setPlainText(
         RecipeBrowsing::ingredientLines(m_program.tables(), rec->kodgram).join(u'\n'));

@@ -28,7 +28,8 @@ public:
     QPlainTextEdit* methodBox() const { return m_method; }
     QPlainTextEdit* ingredientBox() const { return m_ingredients; }
 
-    // A click on a row: its method and ingredients (Own, General).
+    // The current row's method and ingredients (Own, General): shown
+    // whenever the current row changes, by mouse or by keys.
     void showRecipe(int row);
     // "Kopiera markerat recept till aktuell måltid" (Own, General).
     bool copyToMeal();
@@ -39,6 +40,8 @@ signals:
 
 private:
     QString currentTitle() const;
+    void clearRecipe();
+    static QString noRecipeText();
 
     Program& m_program;
     Kind m_kind;
@@ -46,4 +49,5 @@ private:
     QTableView* m_grid;
     QPlainTextEdit* m_method = nullptr;
     QPlainTextEdit* m_ingredients = nullptr;
+    QString m_shownTitle; // the current recipe while the model is rebuilt
 };

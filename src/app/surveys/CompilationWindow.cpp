@@ -73,16 +73,7 @@ void CompilationWindow::showCompilation()
 {
     const NutrientList& names = m_program.nutrients();
     const std::vector<NutrientStatistics>& stats = m_survey.statistics();
-    const QStringList heads = {u"Näringsämne"_s,
-                               u"Enhet"_s,
-                               u"Antal personer"_s,
-                               u"Medelvärde"_s,
-                               u"Standardavvikelse"_s,
-                               u"Median"_s,
-                               u"10:e percentilen"_s,
-                               u"90:e percentilen"_s,
-                               u"Norm"_s,
-                               u"Andel under normen (%)"_s};
+    const QStringList heads = SurveyStatistics::headings();
     m_statistics->clear();
     m_statistics->setColumnCount(int(heads.size()));
     m_statistics->setHorizontalHeaderLabels(heads);
@@ -90,19 +81,21 @@ void CompilationWindow::showCompilation()
     for (int r = 0; r < int(stats.size()); ++r) {
         const NutrientStatistics& s = stats[std::size_t(r)];
         const NutrientInfo& info = names.byIndex(s.nutrientIndex);
-        const int d = std::clamp(info.decimals + 1, 1, 4);
+        const int d = SurveyStatistics::shownDecimals(info.decimals);
         auto number = [d](double v) { return NumberFormat::fixed(v, d); };
         const QStringList cells = {
             info.shortName,
             info.unit,
             QString::number(s.persons),
+            QString::number(s.personsLacking),
             s.persons > 0 ? number(s.mean) : QString(),
             s.standardDeviation ? number(*s.standardDeviation) : QString(),
             s.persons > 0 ? number(s.median) : QString(),
             s.persons > 0 ? number(s.percentile10) : QString(),
             s.persons > 0 ? number(s.percentile90) : QString(),
             s.norm ? number(*s.norm) : QString(),
-            s.percentBelowNorm ? NumberFormat::fixed(*s.percentBelowNorm, 1) : QString(),
+            s.percentBelowNorm ? NumberFormat::fixed(*s.percentBelowNorm, SurveyStatistics::ShareDecimals)
+                               : QString(),
         };
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);

@@ -2,6 +2,7 @@
 
 #include "catalogue/FoodSearchPanel.h"
 #include "program/MainWindow.h"
+#include "program/Program.h"
 #include "views/AnalysisViews.h"
 #include "views/CatalogueViewWindows.h"
 #include "views/IntakeChartWindows.h"

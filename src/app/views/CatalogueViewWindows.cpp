@@ -26,7 +26,7 @@ TopListWindow::TopListWindow(AnalysisViews& views, QWidget* mainWindow)
     auto* left = new QVBoxLayout;
     m_nutrients = new QListWidget(this);
     m_nutrients->setObjectName(u"ListBox1"_s);
-    m_nutrients->addItems(TopList::nutrientItems(views.program()));
+    m_nutrients->addItems(TopList::nutrientItems(views.source()));
     m_nutrients->setMaximumWidth(180);
     left->addWidget(m_nutrients, 1);
     m_sources = radioGroup(u"RadioGroup1"_s, QString(), TopList::sourceItems(), this);

@@ -34,7 +34,7 @@ NutrientSourcesWindow::NutrientSourcesWindow(AnalysisViews& views, QWidget* main
     auto* left = new QVBoxLayout;
     m_measures = new QListWidget(this);
     m_measures->setObjectName(u"ListBoxNv"_s);
-    m_measures->addItems(NutrientSources::measureItems(views.program()));
+    m_measures->addItems(NutrientSources::measureItems(views.source()));
     m_measures->setCurrentRow(views.sourcesMeasure());
     m_measures->setMaximumWidth(180);
     left->addWidget(m_measures, 1);
@@ -131,8 +131,9 @@ FoodGroupsWindow::FoodGroupsWindow(AnalysisViews& views, QWidget* mainWindow)
     m_chart->setTitle(u"Gram per livsmedelsgrupp."_s);
     layout->addWidget(m_chart, 1);
     layout->addWidget(
-        named(new QLabel(u"Endast livsmedel ur Livsmedelsverkets råvarugrupper räknas med i diagrammet.\n"
-                         u"Övriga livsmedel hamnar i gruppen okänt.\n"
+        named(new QLabel(u"Livsmedel ur Livsmedelsverkets tabell räknas i sin grupp, sammansatta rätter i en "
+                         u"egen grupp.\nLivsmedel utan grupp och livsmedel utanför tabellen hamnar i gruppen "
+                         u"okänt.\n"
                          u"Om du sätter x i rutan nedan visas endast Livsmedelsverkets råvarugrupper när "
                          u"du söker livsmedel."_s,
                          this),

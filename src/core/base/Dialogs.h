@@ -21,6 +21,9 @@ public:
         // False when the caller adds an extension to the chosen name and asks
         // itself about the file actually written (see askReplaceExisting).
         bool confirmOverwrite = true;
+        // Added to a name typed without an extension ("skv"): an open dialog
+        // then finds "enkat.skv" when the user typed "enkat".
+        QString defaultSuffix{};
     };
 
     virtual ~Dialogs() = default;

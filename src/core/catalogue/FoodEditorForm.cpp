@@ -1,9 +1,9 @@
 #include "catalogue/FoodEditorForm.h"
 
+#include "base/Dialogs.h"
 #include "catalogue/FoodRecord.h"
 #include "catalogue/NumberCell.h"
 #include "catalogue/NutrientList.h"
-#include "base/Dialogs.h"
 #include "tables/TableLayout.h"
 #include "tables/TableStore.h"
 #include "text/NumberFormat.h"
@@ -89,6 +89,7 @@ bool FoodEditorForm::open(const QString& code)
             const float v = f->nutrients[std::size_t(i)];
             m_values[row] = v < 0 ? QString() : NumberFormat::fixed(v, info.decimals);
         }
+        m_shown = m_values;
         return true;
     }
     m_dialogs.message(u"Livsmedel med nr "_s + code + u" finns ej."_s);
@@ -109,9 +110,11 @@ bool FoodEditorForm::apply()
     QStringList sets;
     QVariantList values;
     for (int row = 0; row < RowCount; ++row) {
+        const QString& text = m_values[std::size_t(row)];
+        if (text == m_shown[std::size_t(row)])
+            continue; // untouched: the stored value stays as precise as it is
         const int pos = positionOfRow(row);
         const TableLayout::Field& field = fields[std::size_t(pos)];
-        const QString& text = m_values[std::size_t(row)];
         QVariant value;
         if (isNumberRow(row)) {
             const NumberCell::Result r = NumberCell::read(text);
@@ -129,6 +132,15 @@ bool FoodEditorForm::apply()
         sets.append(TableLayout::quoted(field.name) + u" = ?"_s);
         values.append(value);
     }
+    if (sets.isEmpty()) {
+        // Nothing changed: nothing to write, but the food must still be there.
+        if (!m_store.findByCode(m_table, m_code)) {
+            m_dialogs.message(u"Livsmedel med nr "_s + m_code + u" finns ej."_s);
+            return false;
+        }
+        m_dialogs.message(u"Klart"_s);
+        return true;
+    }
     QSqlQuery q(m_store.database());
     q.prepare(u"UPDATE %1 SET %2 WHERE \"Kod\" = ?"_s.arg(TableLayout::quoted(m_table), sets.join(u", "_s)));
     for (const QVariant& v : values)
@@ -138,6 +150,7 @@ bool FoodEditorForm::apply()
         m_dialogs.message(u"Livsmedel med nr "_s + m_code + u" finns ej."_s);
         return false;
     }
+    m_shown = m_values;
     m_dialogs.message(u"Klart"_s);
     return true;
 }

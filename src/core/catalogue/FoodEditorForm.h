@@ -34,9 +34,14 @@ public:
     QString value(int row) const { return m_values[std::size_t(row)]; }
     void setValue(int row, const QString& text);
 
-    // "Verkställ": checks every cell and writes the record. A number cell that
-    // is not a number, or is negative, is named in a message and nothing is
-    // written. An empty nutrient cell stores "no value". Shows "Klart".
+    // "Verkställ": writes the cells the user changed since the food was
+    // opened (or last applied) and nothing else. The grid shows each nutrient
+    // with its display decimals, while most foods of the national table hold
+    // finer values (retinol equivalents 2.2 shown as "2"): writing back the
+    // shown texts would round every value the user never touched. A changed
+    // number cell that is not a number, or is negative, is named in a message
+    // and nothing is written. An emptied nutrient cell stores "no value".
+    // Shows "Klart".
     bool apply();
 
     static const QStringList& note();
@@ -50,4 +55,5 @@ private:
     QString m_caption;
     std::array<QString, RowCount> m_labels;
     std::array<QString, RowCount> m_values;
+    std::array<QString, RowCount> m_shown; // the texts as opened or last applied
 };

@@ -19,13 +19,28 @@ using namespace Qt::StringLiterals;
 Program::Program(const QString& folder, Dialogs& dialogs, QObject* parent)
     : QObject(parent), m_folder(folder), m_dialogs(dialogs), m_registration(std::make_unique<Registration>()),
       m_totals(std::make_unique<MealTotals>()), m_mealEditor(std::make_unique<MealEditor>(*this)),
-      m_dietSurvey(std::make_unique<DietSurvey>(*this))
+      m_dietSurvey(std::make_unique<DietSurvey>(DietSurvey::Services{
+          m_dialogs, m_nutrients, m_selection, norm, [this] { return registrationFolder(); },
+          QDir(folder).filePath(u"velkora.cfg"_s)}))
 {
     m_search.setLanguage(&m_language);
     resetState();
 }
 
 Program::~Program() = default;
+
+QString Program::currentMealName() const
+{
+    return m_mealEditor->currentMealName();
+}
+
+void Program::onRefresh(QObject* context, std::function<void(Refresh)> step)
+{
+    connect(this, &Program::totalsWindowsRefresh, context, [step] { step(Refresh::TotalsWindows); });
+    connect(this, &Program::chartsRefresh, context, [step] { step(Refresh::Charts); });
+    connect(this, &Program::toolWindowsRefresh, context, [step] { step(Refresh::ToolWindows); });
+    connect(this, &Program::catalogueChanged, context, [step] { step(Refresh::CatalogueChanged); });
+}
 
 QString Program::filePath(const QString& fileName) const
 {

@@ -19,6 +19,7 @@
 #include "settings/InstSettings.h"
 #include "settings/StartupSettings.h"
 #include "tables/TableStore.h"
+#include "views/ViewSource.h"
 
 #include <QObject>
 #include <QString>
@@ -32,7 +33,8 @@ class MealEditor;
 
 // Everything the desktop program holds for its whole run, and the operations
 // on it. Windows show and edit this state; they compute nothing themselves.
-class Program : public QObject
+// The views of the registration see it only as their `ViewSource`.
+class Program : public QObject, public ViewSource
 {
     Q_OBJECT
 
@@ -51,7 +53,7 @@ public:
     // What the end of start-up does once every window exists: the country
     // switches, the search text and the first search.
     void completeStartUp();
-    bool startUpInProgress() const { return m_startUpInProgress; }
+    bool startUpInProgress() const override { return m_startUpInProgress; }
 
     // Asks to save a modified registration. False when the user cancels and
     // the program must stay open; otherwise the user's lists are written.
@@ -61,29 +63,29 @@ public:
     int loadCommercialSection();
 
     // The whole program folder path of a file name.
-    QString filePath(const QString& fileName) const;
-    QString folder() const { return m_folder; }
+    QString filePath(const QString& fileName) const override;
+    QString folder() const override { return m_folder; }
     // Where registrations are opened and saved by default, and where the
     // nutrient selection "nvval.txt" lives: the initial folder of
     // "initdir.txt", relative to the program folder.
-    QString registrationFolder() const;
-    Dialogs& dialogs() const { return m_dialogs; }
+    QString registrationFolder() const override;
+    Dialogs& dialogs() const override { return m_dialogs; }
 
-    const StartupSettings& settings() const { return m_settings; }
+    const StartupSettings& settings() const override { return m_settings; }
     StartupSettings& settings() { return m_settings; }
     // The interface language, program-wide.
-    const LanguageState& language() const { return m_language; }
+    const LanguageState& language() const override { return m_language; }
     LanguageState& language() { return m_language; }
-    const NutrientList& nutrients() const { return m_nutrients; }
+    const NutrientList& nutrients() const override { return m_nutrients; }
     const FoodCatalogue& catalogue() const { return m_catalogue; }
     FoodCatalogue& catalogue() { return m_catalogue; }
     const FoodGroupList& groups() const { return m_groups; }
-    const TableStore& tables() const { return m_tables; }
+    const TableStore& tables() const override { return m_tables; }
     TableStore& tables() { return m_tables; }
     NutrientSelection& selection() { return m_selection; }
-    const NutrientSelection& selection() const { return m_selection; }
+    const NutrientSelection& selection() const override { return m_selection; }
     SearchFilters& filters() { return m_filters; }
-    const SearchFilters& filters() const { return m_filters; }
+    const SearchFilters& filters() const override { return m_filters; }
 
     // The text the search box shows before the user types ("Sök", "Find").
     QString searchBoxText() const { return m_searchBoxText; }
@@ -111,12 +113,21 @@ public:
     Norm norm;
     ViewMode viewMode = ViewMode::Meal;
 
+    // The rest of what the views read (see ViewSource).
+    QString currentMealName() const override;
+    const Norm& currentNorm() const override { return norm; }
+    ViewMode currentViewMode() const override { return viewMode; }
+    int alcoholEnergy() const override { return alcoholFactor; }
+    bool& rowNutrientsFollow() override { return numbersWindowActive; }
+    bool& energyCircleFollows() override { return energyCircleWindowActive; }
+    void onRefresh(QObject* context, std::function<void(Refresh)> step) override;
+
     // What belongs to the registration open now besides its rows (file name,
     // titles, information text, glucose and insulin rows, carbohydrate ratios
     // and factors, the tools' side-file lines). Part of the registration: a
     // new registration starts with a fresh one.
     RegistrationFileState& registrationFile() { return m_registration->file; }
-    const RegistrationFileState& registrationFile() const { return m_registration->file; }
+    const RegistrationFileState& registrationFile() const override { return m_registration->file; }
     // The norm tools' side files: each tool registers its reader and writer
     // here once; the lines themselves travel with the registration.
     ToolSideFiles& toolSideFiles() { return m_toolSideFiles; }
@@ -126,12 +137,12 @@ public:
     bool dayNamesConfirmed = false;
 
     // The intake being recorded, its totals, and the editing of its meals.
-    Registration& registration() { return *m_registration; }
-    const Registration& registration() const { return *m_registration; }
-    const MealTotals& totals() const { return *m_totals; }
+    Registration& registration() override { return *m_registration; }
+    const Registration& registration() const override { return *m_registration; }
+    const MealTotals& totals() const override { return *m_totals; }
     MealEditor& mealEditor() { return *m_mealEditor; }
     InstSettings& instSettings() { return m_instSettings; }
-    const InstSettings& instSettings() const { return m_instSettings; }
+    const InstSettings& instSettings() const override { return m_instSettings; }
     RecipeState& recipeState() { return m_recipeState; }
     // The diet-survey table of many persons and its compilation, kept for the run.
     DietSurvey& dietSurvey() { return *m_dietSurvey; }
@@ -139,7 +150,7 @@ public:
     // Recomputes every total from the rows, then tells the views in their
     // fixed order: meal grid, totals windows, charts, title, tool windows,
     // selectors. Nothing in the calculation itself allocates.
-    void recalculateAll();
+    void recalculateAll() override;
     // "Ny beräkning": asks to save a modified registration first. False when
     // the user cancelled (nothing was reset).
     bool newCalculation();

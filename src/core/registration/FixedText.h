@@ -11,6 +11,7 @@
 // of such texts can be copied as one block. The characters are held in
 // Windows-1252, the code page every registration file is written in; longer
 // texts are cut silently, as every fixed-length field of the program is.
+// A character the code page lacks is held in its readable form (Cp1252).
 template <int N> class FixedText
 {
     static_assert(N > 0 && N < 256);
@@ -20,7 +21,10 @@ public:
 
     void set(const QString& text)
     {
-        const QByteArray bytes = Cp1252::encode(text.left(N));
+        // A sign the code page lacks keeps a readable form ("kakao >= 70%"),
+        // as in every file the program writes.
+        QByteArray bytes;
+        Cp1252::appendEncoded(bytes, QStringView(text).left(N));
         m_length = std::uint8_t(std::min<qsizetype>(bytes.size(), N));
         std::memcpy(m_chars.data(), bytes.constData(), m_length);
     }

@@ -1,8 +1,10 @@
 #include "surveys/DietSurvey.h"
 
-#include "catalogue/FoodRecord.h"
 #include "base/Dialogs.h"
-#include "program/Program.h"
+#include "catalogue/FoodRecord.h"
+#include "catalogue/NutrientList.h"
+#include "catalogue/NutrientSelection.h"
+#include "norms/Norm.h"
 #include "registration/UnitWeightList.h"
 #include "surveys/SurveyFiles.h"
 #include "surveys/SurveyMenuSetting.h"
@@ -43,7 +45,9 @@ std::optional<std::vector<int>> nutrientsOfTitles(const QStringList& titles, con
 
 } // namespace
 
-DietSurvey::DietSurvey(Program& program, QObject* parent) : QObject(parent), m_program(program) {}
+DietSurvey::DietSurvey(Services services, QObject* parent) : QObject(parent), m_services(std::move(services))
+{
+}
 
 QString DietSurvey::fullMessage()
 {
@@ -63,9 +67,9 @@ void DietSurvey::takeSelectedNutrients()
 {
     if (m_table.usedRowCount() > 0)
         return;
-    const std::vector<int> selected = m_program.selection().indices();
+    const std::vector<int> selected = m_services.selection.indices();
     m_nutrientsLeftOut = std::max(0, int(selected.size()) - SurveyTable::MaxNutrients);
-    m_table.setNutrients(selected, m_program.nutrients());
+    m_table.setNutrients(selected, m_services.nutrients);
     emit tableChanged();
 }
 
@@ -81,7 +85,7 @@ bool DietSurvey::addFood(const FoodRecord& food)
 {
     const int row = m_table.firstFreeRow();
     if (row == SurveyTable::NoRow) {
-        m_program.dialogs().message(fullMessage());
+        m_services.dialogs.message(fullMessage());
         return false;
     }
     if (m_table.usedRowCount() == 0)
@@ -89,7 +93,7 @@ bool DietSurvey::addFood(const FoodRecord& food)
     m_table.putFood(row, food);
     m_table.recomputeRow(row);
     if (row == 1) {
-        m_program.dialogs().message(
+        m_services.dialogs.message(
             u"Om du fyller i Id, Dagnr, DagId och Måltid så kopieras de vid nästa livsmedelsval"_s);
     } else {
         for (int c = SurveyTable::Id; c <= SurveyTable::Meal; ++c)
@@ -136,7 +140,7 @@ bool DietSurvey::insertEmptyRow(int row)
     if (row < 1 || row > SurveyTable::LastRow)
         return false;
     if (!m_table.insertEmptyRow(row)) {
-        m_program.dialogs().message(
+        m_services.dialogs.message(
             u"Ingen tom rad kan skjutas in: den sista raden (%1) används och skulle försvinna."_s.arg(
                 SurveyTable::LastRow));
         return false;
@@ -150,7 +154,7 @@ bool DietSurvey::askToSaveFirst(bool& cleared)
     cleared = false;
     if (!m_modified)
         return true;
-    switch (m_program.dialogs().askYesNoCancel(u"Vill du spara pågående registrering innan ny startas?"_s)) {
+    switch (m_services.dialogs.askYesNoCancel(u"Vill du spara pågående registrering innan ny startas?"_s)) {
     case Dialogs::Answer::Yes:
         // A save that did not happen (cancelled, failed) keeps the survey.
         if (!save())
@@ -178,7 +182,7 @@ bool DietSurvey::newSurvey()
         if (m_compilationVisible)
             compile();
     }
-    m_program.dialogs().message(
+    m_services.dialogs.message(
         u"Bestäm vilka näringsämnen du vill räkna med, du kan inte ändra det sedan."_s);
     return go;
 }
@@ -188,8 +192,8 @@ bool DietSurvey::save()
     Dialogs::FileRequest request;
     request.title = u"Spara projekt"_s;
     request.filter = u"excel semikolon (*.skv)"_s;
-    request.folder = m_program.registrationFolder();
-    const QString name = m_program.dialogs().saveFileName(request);
+    request.folder = m_services.registrationFolder();
+    const QString name = m_services.dialogs.saveFileName(request);
     if (name.isEmpty())
         return false;
     return saveFile(withSuffix(name, u".skv"_s));
@@ -199,13 +203,13 @@ bool DietSurvey::saveFile(const QString& path)
 {
     const std::optional<int> rows = SurveyFiles::writeSurvey(path, m_table);
     if (!rows) {
-        m_program.dialogs().message(u"Kan ej spara beräkningen"_s);
+        m_services.dialogs.message(u"Kan ej spara beräkningen"_s);
         return false;
     }
     m_modified = false;
     m_caption = QFileInfo(path).fileName();
     emit captionChanged(m_caption);
-    m_program.dialogs().message(u"%1 rader sparade."_s.arg(*rows));
+    m_services.dialogs.message(u"%1 rader sparade."_s.arg(*rows));
     return true;
 }
 
@@ -219,8 +223,9 @@ bool DietSurvey::open()
     Dialogs::FileRequest request;
     request.title = u"Öppna registrering"_s;
     request.filter = u"excel semikolon (*.skv)"_s;
-    request.folder = m_program.registrationFolder();
-    const QString name = m_program.dialogs().openFileName(request);
+    request.folder = m_services.registrationFolder();
+    request.defaultSuffix = u"skv"_s;
+    const QString name = m_services.dialogs.openFileName(request);
     if (name.isEmpty())
         return false;
     return openFile(withSuffix(name, u".skv"_s));
@@ -229,9 +234,9 @@ bool DietSurvey::open()
 bool DietSurvey::openFile(const QString& path)
 {
     SurveyTable loaded;
-    loaded.setNutrients(m_table.nutrients(), m_program.nutrients());
+    loaded.setNutrients(m_table.nutrients(), m_services.nutrients);
     const std::optional<SurveyFiles::ReadResult> result = SurveyFiles::readSurvey(path, loaded);
-    Dialogs& dialogs = m_program.dialogs();
+    Dialogs& dialogs = m_services.dialogs;
     if (!result) {
         dialogs.message(u"Kan ej läsa filen"_s);
         return false;
@@ -239,13 +244,13 @@ bool DietSurvey::openFile(const QString& path)
     // The values stand under the nutrients the file's titles name; when the
     // titles name none that the program knows, the table's own stay.
     const std::optional<std::vector<int>> fileNutrients =
-        nutrientsOfTitles(result->titles, m_program.nutrients());
+        nutrientsOfTitles(result->titles, m_services.nutrients);
     QString columnsNote;
     if (fileNutrients && !fileNutrients->empty()) {
         if (*fileNutrients != m_table.nutrients())
             columnsNote =
                 u"Filen räknar med andra näringsämnen än de valda; tabellen visar filens näringsämnen."_s;
-        loaded.setNutrients(*fileNutrients, m_program.nutrients());
+        loaded.setNutrients(*fileNutrients, m_services.nutrients);
     } else if (result->rowsRead > 0) {
         columnsNote =
             u"Filens kolumnrubriker är inga kända näringsämnen; värdena visas under de valda näringsämnenas rubriker."_s;
@@ -271,7 +276,7 @@ bool DietSurvey::openFile(const QString& path)
 void DietSurvey::compile()
 {
     m_compilation = SurveyCompilation::compile(m_table);
-    m_statistics = SurveyStatistics::describe(m_compilation, m_table.nutrients(), m_program.norm.active);
+    m_statistics = SurveyStatistics::describe(m_compilation, m_table.nutrients(), m_services.norm.active);
     emit compiled();
 }
 
@@ -283,13 +288,13 @@ void DietSurvey::showResult()
 
 bool DietSurvey::exportCompilation()
 {
-    Dialogs& dialogs = m_program.dialogs();
+    Dialogs& dialogs = m_services.dialogs;
     dialogs.message(
         u"Använd INTE samma namn som kostundersökningen har, då finns risk för sammanblanding av excel-filer, så kallade skv-filer."_s);
     Dialogs::FileRequest request;
     request.title = u"Spara till Excel"_s;
     request.filter = u"Excel (*.xlsx);;semikolon (*.skv)"_s;
-    request.folder = m_program.registrationFolder();
+    request.folder = m_services.registrationFolder();
     const QString name = dialogs.saveFileName(request);
     if (name.isEmpty())
         return false;
@@ -304,7 +309,7 @@ bool DietSurvey::exportCompilation()
     }
     const QString path = withSuffix(name, u".xlsx"_s);
     if (!SurveyFiles::writeCompilationWorkbook(path, m_compilation, compilationTitles(), m_statistics,
-                                               m_program.nutrients())) {
+                                               m_services.nutrients)) {
         dialogs.message(u"Kan ej skriva till filen"_s);
         return false;
     }
@@ -314,16 +319,16 @@ bool DietSurvey::exportCompilation()
 
 bool DietSurvey::exportLongFormat()
 {
-    Dialogs& dialogs = m_program.dialogs();
+    Dialogs& dialogs = m_services.dialogs;
     Dialogs::FileRequest request;
     request.title = u"Spara i långt format"_s;
     request.filter = u"CSV för R, SPSS och pandas (*.csv)"_s;
-    request.folder = m_program.registrationFolder();
+    request.folder = m_services.registrationFolder();
     const QString name = dialogs.saveFileName(request);
     if (name.isEmpty())
         return false;
     const std::optional<int> lines = SurveyFiles::writeLongFormat(withSuffix(name, u".csv"_s), m_compilation,
-                                                                  m_table.nutrients(), m_program.nutrients());
+                                                                  m_table.nutrients(), m_services.nutrients);
     if (!lines) {
         dialogs.message(u"Kan ej skriva till filen"_s);
         return false;
@@ -334,7 +339,7 @@ bool DietSurvey::exportLongFormat()
 
 void DietSurvey::readMenuSetting()
 {
-    m_menuShown = SurveyMenuSetting::read(m_program.filePath(u"velkora.cfg"_s));
+    m_menuShown = SurveyMenuSetting::read(m_services.settingsFile);
     emit menuShownChanged(m_menuShown);
 }
 
@@ -342,8 +347,8 @@ bool DietSurvey::setMenuShown(bool shown)
 {
     m_menuShown = shown;
     emit menuShownChanged(shown);
-    if (!SurveyMenuSetting::write(m_program.filePath(u"velkora.cfg"_s), shown)) {
-        m_program.dialogs().message(u"Inställningen kunde inte sparas i velkora.cfg."_s);
+    if (!SurveyMenuSetting::write(m_services.settingsFile, shown)) {
+        m_services.dialogs.message(u"Inställningen kunde inte sparas i velkora.cfg."_s);
         return false;
     }
     return true;

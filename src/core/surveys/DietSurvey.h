@@ -7,9 +7,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
-class Program;
+class Dialogs;
+class NutrientList;
+class NutrientSelection;
 struct FoodRecord;
+struct Norm;
 
 // The diet survey ("Kostregistrering") and its compilation
 // ("Sammanställning") as the program holds them for the whole run: the
@@ -19,7 +23,19 @@ class DietSurvey : public QObject
 {
     Q_OBJECT
 public:
-    explicit DietSurvey(Program& program, QObject* parent = nullptr);
+    // What the survey uses of the program: the dialogs, the nutrients' names
+    // and the user's choice of them, the norm the statistics compare with,
+    // where registrations are kept, and the settings file that remembers
+    // whether the menu is shown.
+    struct Services {
+        Dialogs& dialogs;
+        const NutrientList& nutrients;
+        const NutrientSelection& selection;
+        const Norm& norm;
+        std::function<QString()> registrationFolder;
+        QString settingsFile; // "velkora.cfg" of the program folder
+    };
+    explicit DietSurvey(Services services, QObject* parent = nullptr);
 
     const SurveyTable& table() const { return m_table; }
     const SurveyCompilation& compilation() const { return m_compilation; }
@@ -96,7 +112,7 @@ private:
     void changed();
     bool askToSaveFirst(bool& cleared);
 
-    Program& m_program;
+    Services m_services;
     SurveyTable m_table;
     SurveyCompilation m_compilation;
     std::vector<NutrientStatistics> m_statistics;

@@ -5,27 +5,38 @@
 #include "text/NumberFormat.h"
 
 #include <QHash>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
 
+// The running sums of a meal, a day or a person, and per nutrient how many
+// foods of it had no value (their amount is unknown, not 0).
 struct Sums {
     std::vector<double> values;
+    std::vector<int> missing;
     double grams = 0;
+
+    explicit Sums(int n) : values(std::size_t(n)), missing(std::size_t(n)) {}
 
     void start(const SurveyTable& t, int row, int n)
     {
-        grams = t.number(row, SurveyTable::Grams);
-        for (int k = 0; k < n; ++k)
-            values[std::size_t(k)] = t.number(row, SurveyTable::FirstAmount + k);
+        grams = 0;
+        std::fill(values.begin(), values.end(), 0.0);
+        std::fill(missing.begin(), missing.end(), 0);
+        add(t, row, n);
     }
     void add(const SurveyTable& t, int row, int n)
     {
         grams += t.number(row, SurveyTable::Grams);
-        for (int k = 0; k < n; ++k)
+        const bool food = t.isUsed(row);
+        for (int k = 0; k < n; ++k) {
             values[std::size_t(k)] += t.number(row, SurveyTable::FirstAmount + k);
+            if (food && !t.hasAmount(row, k))
+                ++missing[std::size_t(k)];
+        }
     }
 };
 
@@ -53,18 +64,19 @@ SurveyCompilation SurveyCompilation::compile(const SurveyTable& t)
         return row <= SurveyTable::LastRow ? t.cell(row, column).trimmed() : QString();
     };
     auto addLine = [&out, n](Kind kind, const QString& person, const QString& day, const QString& dayId,
-                             const QString& meal, double grams, const std::vector<double>& values,
-                             double divisor) {
+                             const QString& meal, const Sums& sums, double divisor) {
         Line l;
         l.kind = kind;
         l.person = person;
         l.day = day;
         l.dayId = dayId;
         l.meal = meal;
-        l.grams = grams / divisor;
+        l.grams = sums.grams / divisor;
         out.m_lines.push_back(l);
-        for (int k = 0; k < n; ++k)
-            out.m_values.push_back(values[std::size_t(k)] / divisor);
+        for (int k = 0; k < n; ++k) {
+            out.m_values.push_back(sums.values[std::size_t(k)] / divisor);
+            out.m_missing.push_back(sums.missing[std::size_t(k)]);
+        }
         return &out.m_lines.back();
     };
     auto problem = [&out](int row, int column, const QString& message) {
@@ -81,7 +93,7 @@ SurveyCompilation SurveyCompilation::compile(const SurveyTable& t)
     QString day = text(1, SurveyTable::DayNumber);
     QString dayId = text(1, SurveyTable::DayId);
     QString meal = text(1, SurveyTable::Meal);
-    Sums mealSums{std::vector<double>(std::size_t(n)), 0};
+    Sums mealSums(n);
     Sums daySums = mealSums;
     Sums personSums = mealSums;
     int dayCount = 0;
@@ -106,7 +118,7 @@ SurveyCompilation SurveyCompilation::compile(const SurveyTable& t)
         const bool newDay = newPerson || d != day;
 
         if (newDay || m != meal) {
-            addLine(Kind::Meal, person, day, dayId, meal, mealSums.grams, mealSums.values, 1.0);
+            addLine(Kind::Meal, person, day, dayId, meal, mealSums, 1.0);
             meal = m;
             mealSums.start(t, r, n);
         } else {
@@ -114,7 +126,7 @@ SurveyCompilation SurveyCompilation::compile(const SurveyTable& t)
         }
 
         if (newDay) {
-            addLine(Kind::DaySum, person, day, dayId, u"Dagsumma"_s, daySums.grams, daySums.values, 1.0);
+            addLine(Kind::DaySum, person, day, dayId, u"Dagsumma"_s, daySums, 1.0);
             ++dayCount;
             daysDone.insert(day, dayStart);
             if (!newPerson && daysDone.contains(d))
@@ -134,7 +146,7 @@ SurveyCompilation SurveyCompilation::compile(const SurveyTable& t)
 
         if (newPerson) {
             Line* avg = addLine(Kind::PersonAverage, person, u"Medelvärde"_s, QString(), QString(),
-                                personSums.grams, personSums.values, double(dayCount));
+                                personSums, double(dayCount));
             avg->days = dayCount;
             personsDone.insert(person, personStart);
             daysDone.clear();

@@ -43,6 +43,12 @@ public:
     {
         return m_values[std::size_t(i) * std::size_t(m_nutrientCount) + std::size_t(k)];
     }
+    // How many foods of the line's rows have no value for the k-th nutrient
+    // (the food table has none): the line's sum of it is then incomplete.
+    int missing(int i, int k) const
+    {
+        return m_missing[std::size_t(i) * std::size_t(m_nutrientCount) + std::size_t(k)];
+    }
     const std::vector<SurveyProblem>& problems() const { return m_problems; }
     // Survey rows that went into the sums.
     int compiledRows() const { return m_compiledRows; }
@@ -58,6 +64,7 @@ public:
 private:
     std::vector<Line> m_lines;
     std::vector<double> m_values; // lineCount x nutrientCount
+    std::vector<int> m_missing;   // lineCount x nutrientCount
     std::vector<SurveyProblem> m_problems;
     int m_nutrientCount = 0;
     int m_compiledRows = 0;

@@ -1,6 +1,7 @@
 #include "surveys/SurveyFiles.h"
 
 #include "catalogue/NutrientList.h"
+#include "files/SkvField.h"
 #include "files/XlsxWorkbook.h"
 #include "surveys/SurveyCompilation.h"
 #include "surveys/SurveyTable.h"
@@ -31,7 +32,9 @@ bool isSurveyNumberColumn(int column)
 }
 
 // One cell as a spreadsheet line holds it: no leading blanks, the first "."
-// of a number as ",", and no ";" or line break, which would split the line.
+// of a number as ",", and every text through the one field writer of the
+// program's spreadsheet files (no ";" or line break that would split the
+// line, no formula start that a spreadsheet would run).
 QString fileCell(QString text, bool number)
 {
     qsizetype start = 0;
@@ -43,15 +46,14 @@ QString fileCell(QString text, bool number)
         if (dot >= 0)
             text[dot] = u',';
     }
-    text.replace(u';', u',');
-    text.remove(u'\r');
-    text.replace(u'\n', u' ');
-    return text;
+    return SkvField::text(text);
 }
 
+// A text of the long table: the same field as in the ".skv" files, so that
+// an ID reads the same in every export, then quoted for CSV.
 QString csvText(const QString& text)
 {
-    QString s = text;
+    QString s = SkvField::text(text);
     s.replace(u'"', u"\"\""_s);
     return u'"' + s + u'"';
 }
@@ -72,7 +74,7 @@ std::optional<int> writeSurvey(const QString& path, const SurveyTable& table)
             line += u';';
         }
         line += u";\r\n"_s;
-        bytes += Cp1252::encode(line);
+        Cp1252::appendEncoded(bytes, line);
         if (r > 0)
             ++rows;
     }
@@ -111,7 +113,7 @@ ReadResult readSurveyBytes(const QByteArray& bytes, SurveyTable& table)
             if (stop < 0)
                 stop = line.size();
             if (row == 0) {
-                result.titles.append(Cp1252::decode(line.mid(start, stop - start)));
+                result.titles.append(SkvField::read(Cp1252::decode(line.mid(start, stop - start))));
             } else if (column > 0 && stop > start) {
                 double value = 0;
                 const char* cell = line.constData() + start;
@@ -119,7 +121,7 @@ ReadResult readSurveyBytes(const QByteArray& bytes, SurveyTable& table)
                     SurveyTable::readPlainNumber(cell, cell + (stop - start), value))
                     table.setNumber(row, column, value);
                 else
-                    table.setCell(row, column, Cp1252::decode(line.mid(start, stop - start)));
+                    table.setCell(row, column, SkvField::read(Cp1252::decode(line.mid(start, stop - start))));
             }
             ++column;
             start = stop + 1;
@@ -174,36 +176,35 @@ bool writeCompilationWorkbook(const QString& path, const SurveyCompilation& c, c
     }
 
     book.addSheet(u"Statistik"_s);
-    const QStringList heads = {u"Näringsämne"_s,
-                               u"Enhet"_s,
-                               u"Antal personer"_s,
-                               u"Medelvärde"_s,
-                               u"Standardavvikelse"_s,
-                               u"Median"_s,
-                               u"10:e percentilen"_s,
-                               u"90:e percentilen"_s,
-                               u"Norm"_s,
-                               u"Andel under normen (%)"_s};
+    const QStringList heads = SurveyStatistics::headings();
     for (int col = 0; col < heads.size(); ++col)
         book.writeBoldText(0, col, heads[col]);
     for (std::size_t i = 0; i < statistics.size(); ++i) {
         const NutrientStatistics& s = statistics[i];
+        const NutrientInfo& info = names.byIndex(s.nutrientIndex);
         const int row = int(i) + 1;
-        book.writeText(row, 0, names.byIndex(s.nutrientIndex).shortName);
-        book.writeText(row, 1, names.byIndex(s.nutrientIndex).unit);
+        // The numbers as the window shows them: a norm kept as a float would
+        // otherwise read 77.59999847412109.
+        const int d = SurveyStatistics::shownDecimals(info.decimals);
+        auto shown = [&book, row](int col, double v, int decimals) {
+            book.writeNumber(row, col, NumberFormat::fixed(v, decimals).toDouble());
+        };
+        book.writeText(row, 0, info.shortName);
+        book.writeText(row, 1, info.unit);
         book.writeNumber(row, 2, s.persons);
+        book.writeNumber(row, 3, s.personsLacking);
         if (s.persons > 0) {
-            book.writeNumber(row, 3, s.mean);
+            shown(4, s.mean, d);
             if (s.standardDeviation)
-                book.writeNumber(row, 4, *s.standardDeviation);
-            book.writeNumber(row, 5, s.median);
-            book.writeNumber(row, 6, s.percentile10);
-            book.writeNumber(row, 7, s.percentile90);
+                shown(5, *s.standardDeviation, d);
+            shown(6, s.median, d);
+            shown(7, s.percentile10, d);
+            shown(8, s.percentile90, d);
         }
         if (s.norm)
-            book.writeNumber(row, 8, *s.norm);
+            shown(9, *s.norm, d);
         if (s.percentBelowNorm)
-            book.writeNumber(row, 9, *s.percentBelowNorm);
+            shown(10, *s.percentBelowNorm, SurveyStatistics::ShareDecimals);
     }
 
     if (!c.problems().empty()) {

@@ -6,8 +6,30 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace SurveyStatistics
 {
+
+QStringList headings()
+{
+    return {u"Näringsämne"_s,
+            u"Enhet"_s,
+            u"Antal personer"_s,
+            u"Saknar värde"_s,
+            u"Medelvärde"_s,
+            u"Standardavvikelse"_s,
+            u"Median"_s,
+            u"10:e percentilen"_s,
+            u"90:e percentilen"_s,
+            u"Norm"_s,
+            u"Andel under normen (%)"_s};
+}
+
+int shownDecimals(int nutrientDecimals)
+{
+    return std::clamp(nutrientDecimals + 1, 1, 4);
+}
 
 double quantile(const std::vector<double>& sorted, double p)
 {
@@ -36,8 +58,12 @@ std::vector<NutrientStatistics> describe(const SurveyCompilation& c, const std::
         NutrientStatistics s;
         s.nutrientIndex = nutrientIndices[std::size_t(k)];
         values.clear();
-        for (int i : averages)
-            values.push_back(c.value(i, k));
+        for (int i : averages) {
+            if (c.missing(i, k) > 0)
+                ++s.personsLacking;
+            else
+                values.push_back(c.value(i, k));
+        }
         s.persons = int(values.size());
         const float normValue = s.nutrientIndex >= 0 && s.nutrientIndex < Nutrient::Count
                                     ? norm[std::size_t(s.nutrientIndex)]

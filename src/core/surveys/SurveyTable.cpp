@@ -160,6 +160,16 @@ double SurveyTable::number(int row, int column) const
     return readNumber(cellText(row, column));
 }
 
+bool SurveyTable::hasAmount(int row, int k) const
+{
+    if (row < 1 || row > int(m_rows.size()) || k < 0 || k >= MaxNutrients)
+        return false;
+    const Row& r = m_rows[std::size_t(row - 1)];
+    const std::size_t at = std::size_t(k);
+    return r.computed.test(at) || r.plain.test(at) ||
+           !r.text[std::size_t(FirstAmount + k)].trimmed().isEmpty();
+}
+
 SurveyTable::Row* SurveyTable::rowFor(int row)
 {
     if (row < 1 || row > LastRow)

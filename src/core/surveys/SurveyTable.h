@@ -58,6 +58,10 @@ public:
     // A cell's number as the program reads it (lenient: "12,5" is 12.5,
     // anything that is not a number is 0).
     double number(int row, int column) const;
+    // Whether the amount of the k-th nutrient of a row holds a value: a food
+    // the table has no value for gets an empty amount, which is "not known",
+    // not 0.
+    bool hasAmount(int row, int k) const;
     // Writes a cell of a data row (columns 1-139). Out-of-range cells are ignored.
     void setCell(int row, int column, const QString& text);
     // Writes a number into an amount or per-100-g cell (a file reader's road).

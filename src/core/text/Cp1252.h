@@ -11,10 +11,13 @@ namespace Cp1252
 
 QString decode(const QByteArray& bytes);
 
-// Characters that Windows-1252 cannot hold become "?".
+// Characters that Windows-1252 cannot hold become "?", one byte for each
+// (the data tool uses this to find them).
 QByteArray encode(const QString& text);
 // Appends the encoded text to `out` (no temporary: long files are built
-// line by line).
+// line by line). This is how files for people are written: a character the
+// code page lacks becomes a readable form ("≥" as ">=", "é"-like letters
+// such as "č" without their accent), "?" only when there is none.
 void appendEncoded(QByteArray& out, QStringView text);
 
 } // namespace Cp1252

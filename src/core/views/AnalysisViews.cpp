@@ -1,25 +1,36 @@
 #include "views/AnalysisViews.h"
 
 #include "base/Dialogs.h"
-#include "program/Program.h"
 #include "text/TextFile.h"
 #include "views/FoodEnergy.h"
+#include "views/ViewSource.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
-AnalysisViews::AnalysisViews(Program& program, QObject* parent) : QObject(parent), m_program(program)
+AnalysisViews::AnalysisViews(ViewSource& program, QObject* parent) : QObject(parent), m_program(program)
 {
     desktopFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     reloadFoodGroupMapping();
-    connect(&m_program, &Program::totalsWindowsRefresh, this, &AnalysisViews::onTotalsWindows);
-    connect(&m_program, &Program::chartsRefresh, this, &AnalysisViews::onCharts);
-    connect(&m_program, &Program::toolWindowsRefresh, this, &AnalysisViews::onToolWindows);
-    // Table editing can change a national food's group.
-    connect(&m_program, &Program::catalogueChanged, this,
-            [this] { m_classifier.rebuild(m_program.catalogue(), m_groupMapping); });
+    m_program.onRefresh(this, [this](ViewSource::Refresh step) {
+        switch (step) {
+        case ViewSource::Refresh::TotalsWindows:
+            onTotalsWindows();
+            break;
+        case ViewSource::Refresh::Charts:
+            onCharts();
+            break;
+        case ViewSource::Refresh::ToolWindows:
+            onToolWindows();
+            break;
+        case ViewSource::Refresh::CatalogueChanged:
+            // Table editing can change a national food's group.
+            m_classifier.rebuild(m_program.tables(), m_groupMapping);
+            break;
+        }
+    });
 }
 
 void AnalysisViews::reloadFoodGroupMapping()
@@ -27,12 +38,12 @@ void AnalysisViews::reloadFoodGroupMapping()
     const QString path = m_program.filePath(QString::fromLatin1(FoodGroups::FileName));
     // Without the file every food counts as "okänt".
     m_groupMapping = FoodGroups::Mapping::read(path).value_or(FoodGroups::Mapping());
-    m_classifier.rebuild(m_program.catalogue(), m_groupMapping);
+    m_classifier.rebuild(m_program.tables(), m_groupMapping);
 }
 
 void AnalysisViews::onTotalsWindows()
 {
-    if (m_program.numbersWindowActive)
+    if (m_program.rowNutrientsFollow())
         refreshRowNutrients();
     if (m_perKgActive)
         refreshPerKg();
@@ -41,7 +52,7 @@ void AnalysisViews::onTotalsWindows()
 
 void AnalysisViews::onCharts()
 {
-    if (m_program.energyCircleWindowActive)
+    if (m_program.energyCircleFollows())
         refreshFoodEnergyCircle();
     refreshFatView();
     if (!m_program.startUpInProgress())
@@ -58,7 +69,7 @@ void AnalysisViews::onToolWindows()
 
 void AnalysisViews::openRowNutrients()
 {
-    m_program.numbersWindowActive = true;
+    m_program.rowNutrientsFollow() = true;
     m_program.recalculateAll();
 }
 
@@ -126,7 +137,7 @@ bool AnalysisViews::exportMealPer100g()
 
 void AnalysisViews::openEnergyCircle()
 {
-    m_program.energyCircleWindowActive = true;
+    m_program.energyCircleFollows() = true;
     refreshFoodEnergyCircle();
 }
 
@@ -139,7 +150,8 @@ void AnalysisViews::refreshFoodEnergyCircle()
         const MealRow& row = reg.current(reg.currentRow);
         if (row.inUse() && !row.isTextRow()) {
             m_circleTitle = row.name.toString();
-            m_circle = FoodEnergy::slices(FoodEnergy::shares(row.nutrients, float(m_program.alcoholFactor)));
+            m_circle =
+                FoodEnergy::slices(FoodEnergy::shares(row.nutrients, float(m_program.alcoholEnergy())));
         }
     }
     emit energyCircleRefreshed();

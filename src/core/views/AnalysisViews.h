@@ -12,7 +12,7 @@
 #include <QObject>
 #include <QString>
 
-class Program;
+class ViewSource;
 
 // The analysis windows as data: their inputs as the user set them and what
 // each shows, rebuilt from the totals at the end of every recalculation in
@@ -24,9 +24,10 @@ class AnalysisViews : public QObject
 {
     Q_OBJECT
 public:
-    explicit AnalysisViews(Program& program, QObject* parent = nullptr);
+    explicit AnalysisViews(ViewSource& program, QObject* parent = nullptr);
 
-    Program& program() const { return m_program; }
+    // What the views read; the windows fill their lists from it.
+    ViewSource& source() const { return m_program; }
 
     // --- "Näringen i siffror" -------------------------------------------
     // The main window's button: the view follows every recalculation from now on.
@@ -131,7 +132,7 @@ private:
     void onToolWindows();
     void reloadFoodGroupMapping();
 
-    Program& m_program;
+    ViewSource& m_program; // the program, seen only as the views' source
     bool m_perKgActive = false;
     QString m_bodyWeight = QStringLiteral("10");
     QString m_correctedWeight;

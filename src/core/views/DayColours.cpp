@@ -1,16 +1,16 @@
 #include "views/DayColours.h"
 
 #include "lang/LanguageText.h"
-#include "program/Program.h"
 #include "registration/MealTotals.h"
 #include "views/ResultDisplay.h"
+#include "views/ViewSource.h"
 
 using namespace Qt::StringLiterals;
 
 namespace DayColours
 {
 
-std::array<Row, 22> rows(const Program& p)
+std::array<Row, 22> rows(const ViewSource& p)
 {
     std::array<Row, 22> out;
     out[0] = {languageText(p.language(), u"DAG-FÄRG"_s), 0x000000, false};
@@ -28,7 +28,7 @@ std::array<Row, 22> rows(const Program& p)
     return out;
 }
 
-void toggleIncluded(Program& p, int row)
+void toggleIncluded(ViewSource& p, int row)
 {
     if (row < 1 || row > Registration::Days)
         return;

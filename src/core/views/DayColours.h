@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-class Program;
+class ViewSource;
 
 // The legend of the chart of all days ("Dagarnas färger"): which colour each
 // day has in the bars and which days are summed (marked " *").
@@ -18,9 +18,9 @@ struct Row {
 
 // Row 0 is the heading "DAG-FÄRG"; rows 1-21 are the days that have more
 // than 10 kJ registered (empty otherwise).
-std::array<Row, 22> rows(const Program& program);
+std::array<Row, 22> rows(const ViewSource& program);
 
 // Clicking a day's row changes whether that day is summed.
-void toggleIncluded(Program& program, int row);
+void toggleIncluded(ViewSource& program, int row);
 
 } // namespace DayColours

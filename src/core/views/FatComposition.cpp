@@ -1,8 +1,8 @@
 #include "views/FatComposition.h"
 
 #include "lang/LanguageText.h"
-#include "program/Program.h"
 #include "text/NumberFormat.h"
+#include "views/ViewSource.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,16 +18,16 @@ QString g8(float grams)
 
 } // namespace
 
-Figures figures(const Program& p)
+Figures figures(const ViewSource& p)
 {
     const Registration& reg = p.registration();
     const MealTotals& t = p.totals();
     const MealTotals::Values* sums = &t.periodAverage;
     const EnergyShares* e = &t.periodEnergy;
-    if (p.viewMode == ViewMode::Meal) {
+    if (p.currentViewMode() == ViewMode::Meal) {
         sums = &t.mealSum[std::size_t(reg.currentDay)][std::size_t(reg.currentMeal)];
         e = &t.mealEnergy[std::size_t(reg.currentDay)][std::size_t(reg.currentMeal)];
-    } else if (p.viewMode == ViewMode::Day) {
+    } else if (p.currentViewMode() == ViewMode::Day) {
         sums = &t.daySum[std::size_t(reg.currentDay)];
         e = &t.dayEnergy[std::size_t(reg.currentDay)];
     }

@@ -6,7 +6,7 @@ struct LanguageState;
 
 #include <vector>
 
-class Program;
+class ViewSource;
 
 // "Fettsammansättning energi %": the fat of the current meal, day or period
 // as saturated, mono- and polyunsaturated fat, or omega-3 and omega-6 with
@@ -33,7 +33,7 @@ struct View {
 };
 
 // The figures of the level the view mode chooses.
-Figures figures(const Program& program);
+Figures figures(const ViewSource& program);
 // The legends ("Mättat", ...) are in the language of `language`, Swedish without one.
 View build(const Figures& figures, Display display, const LanguageState* language = nullptr);
 // Omega-6 grams / omega-3 grams, 0 when omega-3 is 0.01 g or less.

@@ -1,11 +1,13 @@
 #include "views/FoodGroups.h"
 
-#include "catalogue/FoodCatalogue.h"
-#include "program/Program.h"
+#include "tables/TableLayout.h"
+#include "tables/TableStore.h"
 #include "text/LenientNumber.h"
 #include "text/NumberFormat.h"
 #include "text/TextFile.h"
+#include "views/ViewSource.h"
 
+#include <QSqlQuery>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -18,6 +20,19 @@ namespace
 QString key(const QString& agencyGroup)
 {
     return agencyGroup.trimmed().toCaseFolded();
+}
+
+// "Pålägg/Ost" and "Pålägg:Ost" (the agency group refined by Grupp2) share
+// one key, which no plain agency group can have.
+QString refinedKey(const QString& agencyGroup, const QString& subgroup)
+{
+    return key(agencyGroup) + u'\x1f' + key(subgroup);
+}
+
+QString tokenKey(const QString& token)
+{
+    const qsizetype at = std::max(token.indexOf(u'/'), token.indexOf(u':'));
+    return at > 0 ? refinedKey(token.left(at), token.mid(at + 1)) : key(token);
 }
 
 } // namespace
@@ -40,7 +55,7 @@ Mapping Mapping::parse(const QStringList& lines)
             continue;
         for (qsizetype i = 2; i < parts.size(); ++i) {
             if (!parts[i].trimmed().isEmpty())
-                m.m_groups.insert(key(parts[i]), group);
+                m.m_groups.insert(tokenKey(parts[i]), group);
         }
     }
     return m;
@@ -54,9 +69,24 @@ std::optional<Mapping> Mapping::read(const QString& path)
     return parse(*lines);
 }
 
-int Mapping::groupOf(const QString& agencyGroup) const
+int Mapping::groupOf(const QString& agencyGroup, const QString& subgroup) const
 {
+    if (!subgroup.trimmed().isEmpty()) {
+        const auto refined = m_groups.constFind(refinedKey(agencyGroup, subgroup));
+        if (refined != m_groups.constEnd())
+            return *refined;
+    }
     return m_groups.value(key(agencyGroup), Unknown);
+}
+
+std::vector<int> Mapping::shownGroups() const
+{
+    std::vector<int> out{Unknown};
+    for (int g = Count; g >= 1; --g) {
+        if (g != Unknown && (g < Unknown || !name(g).isEmpty()))
+            out.push_back(g);
+    }
+    return out;
 }
 
 QString Mapping::name(int group) const
@@ -69,19 +99,28 @@ QString Mapping::name(int group) const
     return n;
 }
 
-void Classifier::rebuild(const FoodCatalogue& catalogue, const Mapping& mapping)
+void Classifier::rebuild(const TableStore& tables, const Mapping& mapping)
 {
     m_byCode.clear();
-    const CatalogueSection& national = catalogue.section(CatalogueSectionId::National);
-    m_byCode.reserve(national.count());
-    for (const CatalogueEntry& e : national.entries()) {
-        const int g = mapping.groupOf(e.group);
-        if (g != Unknown)
-            m_byCode.insert(e.code, g);
+    for (const QString& table : {u"livtab100"_s, u"livtab2005"_s}) {
+        if (!tables.hasTable(table))
+            continue;
+        QSqlQuery q(tables.database());
+        q.setForwardOnly(true);
+        if (!q.exec(u"SELECT \"Kod\", \"Grupp1\", \"Grupp2\" FROM %1"_s.arg(TableLayout::quoted(table))))
+            continue;
+        while (q.next()) {
+            const QString code = q.value(0).toString();
+            if (m_byCode.contains(code))
+                continue; // the current edition's group wins
+            const int g = mapping.groupOf(q.value(1).toString(), q.value(2).toString());
+            if (g != Unknown)
+                m_byCode.insert(code, g);
+        }
     }
 }
 
-std::array<DaySums, 21> sumsPerDay(const Program& p, const Classifier& classifier)
+std::array<DaySums, 21> sumsPerDay(const ViewSource& p, const Classifier& classifier)
 {
     const Registration& reg = p.registration();
     std::array<DaySums, 21> sums{};
@@ -100,7 +139,7 @@ std::array<DaySums, 21> sumsPerDay(const Program& p, const Classifier& classifie
     return sums;
 }
 
-std::vector<LabelledBar> bars(const Program& p, const std::array<DaySums, 21>& sums, Level level,
+std::vector<LabelledBar> bars(const ViewSource& p, const std::array<DaySums, 21>& sums, Level level,
                               const Mapping& mapping)
 {
     const Registration& reg = p.registration();
@@ -120,7 +159,7 @@ std::vector<LabelledBar> bars(const Program& p, const std::array<DaySums, 21>& s
     }
     std::vector<LabelledBar> out;
     out.reserve(Count);
-    for (int g = Count; g >= 1; --g) {
+    for (int g : mapping.shownGroups()) {
         const float grams = shown[std::size_t(g - 1)];
         out.push_back({mapping.name(g) + u' ' + NumberFormat::fixed(double(grams), 0) + u" g"_s, grams});
     }

@@ -1,12 +1,12 @@
 #include "views/FoodNutrientView.h"
 
 #include "base/Dialogs.h"
-#include "program/Program.h"
 #include "text/NumberFormat.h"
+#include "views/ViewSource.h"
 
 using namespace Qt::StringLiterals;
 
-QStringList FoodNutrientView::lines(const Program& p, const QString& name, const NutrientValues& values,
+QStringList FoodNutrientView::lines(const ViewSource& p, const QString& name, const NutrientValues& values,
                                     bool all)
 {
     QStringList out{name, QString()};
@@ -21,7 +21,7 @@ QStringList FoodNutrientView::lines(const Program& p, const QString& name, const
     return out;
 }
 
-bool FoodNutrientView::show(Program& p, const QString& code)
+bool FoodNutrientView::show(ViewSource& p, const QString& code)
 {
     const FoodEnergy::Shares previous = m_current;
     std::optional<FoodRecord> food;
@@ -36,7 +36,7 @@ bool FoodNutrientView::show(Program& p, const QString& code)
         return false;
     }
     const QStringList found = lines(p, food->name, food->nutrients, showAll);
-    m_current = FoodEnergy::shares(food->nutrients, float(p.alcoholFactor));
+    m_current = FoodEnergy::shares(food->nutrients, float(p.alcoholEnergy()));
     if (lockLeft) {
         right = found;
         rightShares = m_current;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-class Program;
+class ViewSource;
 
 // "Näring per 100 g": one food's nutrients per 100 g and its energy
 // distribution, beside the food shown before it, so that two foods can be
@@ -27,12 +27,12 @@ public:
     // Looks the code up in livtab100, fabrikant, egna and dabas. False, with
     // "Livsmedel med nr ... finns ej." shown, when none holds it; the lists
     // and pies then stay as they were.
-    bool show(Program& program, const QString& code);
+    bool show(ViewSource& program, const QString& code);
 
     // The lines of one food: its name, an empty line, then per nutrient the
     // short name padded or cut to 10 characters and the value ("-" when the
     // table has no value).
-    static QStringList lines(const Program& program, const QString& name, const NutrientValues& values,
+    static QStringList lines(const ViewSource& program, const QString& name, const NutrientValues& values,
                              bool all);
 
 private:

@@ -1,7 +1,7 @@
 #include "views/NutrientSources.h"
 
-#include "program/Program.h"
 #include "text/NumberFormat.h"
+#include "views/ViewSource.h"
 
 #include <QHash>
 #include <algorithm>
@@ -19,7 +19,7 @@ int nutrientOfItem(int item)
     return item <= 2 ? item - 1 : item + 1;
 }
 
-QStringList measureItems(const Program& p)
+QStringList measureItems(const ViewSource& p)
 {
     QStringList items{u"Vikt"_s};
     for (int item = 1; item <= Nutrient::Count - 2; ++item)
@@ -27,7 +27,7 @@ QStringList measureItems(const Program& p)
     return items;
 }
 
-std::vector<Entry> rank(const Program& p, int measureItem, Days days)
+std::vector<Entry> rank(const ViewSource& p, int measureItem, Days days)
 {
     const Registration& reg = p.registration();
     const MealTotals& t = p.totals();
@@ -78,7 +78,7 @@ std::vector<Entry> rank(const Program& p, int measureItem, Days days)
     return entries;
 }
 
-Ranking build(const Program& p, int measureItem, Days days)
+Ranking build(const ViewSource& p, int measureItem, Days days)
 {
     const int n = nutrientOfItem(measureItem);
     Ranking ranking;

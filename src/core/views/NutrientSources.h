@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-class Program;
+class ViewSource;
 
 // "Varifrån kommer näringen.": the foods of the current day, or of all days,
 // ranked by the weight eaten or by how much of one nutrient they give. Foods
@@ -22,7 +22,7 @@ inline constexpr int LabelNameLength = 25;
 enum class Days { Current = 0, All = 1 };
 
 // The measures: item 0 "Vikt", then every nutrient but water and ash.
-QStringList measureItems(const Program& program);
+QStringList measureItems(const ViewSource& program);
 // The nutrient index of a measure item; -1 for weight (item 0) and for an
 // item out of range.
 int nutrientOfItem(int item);
@@ -41,7 +41,7 @@ struct Ranking {
 // One entry per food name (at most 501; further names are left out), the
 // largest amount first and equal amounts in descending name order; only
 // foods with more than 0.1 g.
-std::vector<Entry> rank(const Program& program, int measureItem, Days days);
-Ranking build(const Program& program, int measureItem, Days days);
+std::vector<Entry> rank(const ViewSource& program, int measureItem, Days days);
+Ranking build(const ViewSource& program, int measureItem, Days days);
 
 } // namespace NutrientSources

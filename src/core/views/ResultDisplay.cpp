@@ -2,10 +2,9 @@
 
 #include "lang/LanguageText.h"
 #include "lang/MealNames.h"
-#include "program/Program.h"
-#include "registration/MealEditor.h"
 #include "registration/MealTotals.h"
 #include "text/NumberFormat.h"
+#include "views/ViewSource.h"
 
 #include <cmath>
 
@@ -28,7 +27,7 @@ float perDays(float value, int days)
     return days < 1 ? 0.0f : value / float(days);
 }
 
-QString dayText(const Program& p)
+QString dayText(const ViewSource& p)
 {
     const int d = p.registration().currentDay;
     return daySelectorTexts(p).value(d);
@@ -75,11 +74,11 @@ float Bar::total() const
     return t;
 }
 
-QString chartTitle(const Program& p, const State& state)
+QString chartTitle(const ViewSource& p, const State& state)
 {
     const Registration& reg = p.registration();
     const bool missing = state.mode == ChartMode::MissingValues;
-    switch (p.viewMode) {
+    switch (p.currentViewMode()) {
     case ViewMode::Meal: {
         static const std::array<const char16_t*, 9> words = {u"Breakfast ", u"Lunch ",   u"Dinner ",
                                                              u"Extra 1 ",   u"Extra 2 ", u"Extra 3 ",
@@ -111,7 +110,7 @@ QString chartTitle(const Program& p, const State& state)
     return {};
 }
 
-BarChart buildBars(const Program& p, const State& state)
+BarChart buildBars(const ViewSource& p, const State& state)
 {
     const Registration& reg = p.registration();
     const MealTotals& t = p.totals();
@@ -130,9 +129,9 @@ BarChart buildBars(const Program& p, const State& state)
         bar.nutrientIndex = i;
         if (state.mode == ChartMode::MissingValues) {
             int count = 0;
-            if (p.viewMode == ViewMode::Meal)
+            if (p.currentViewMode() == ViewMode::Meal)
                 count = t.mealMissing[d][m][k];
-            else if (p.viewMode == ViewMode::Day)
+            else if (p.currentViewMode() == ViewMode::Day)
                 count = t.dayMissing[d][k];
             else
                 count = t.periodMissing[k];
@@ -143,7 +142,7 @@ BarChart buildBars(const Program& p, const State& state)
             chart.bars.push_back(std::move(bar));
             continue;
         }
-        switch (p.viewMode) {
+        switch (p.currentViewMode()) {
         case ViewMode::Meal: {
             const float s = t.mealShare[std::size_t(m)];
             const int end = reg.usedEnd(d, m);
@@ -194,19 +193,19 @@ BarChart buildBars(const Program& p, const State& state)
         }
         chart.bars.push_back(std::move(bar));
     }
-    chart.mealShareNoteVisible = p.viewMode == ViewMode::Meal && state.mode == ChartMode::Bars &&
+    chart.mealShareNoteVisible = p.currentViewMode() == ViewMode::Meal && state.mode == ChartMode::Bars &&
                                  t.mealShare[std::size_t(std::clamp(m, 0, 8))] <= NoShare;
     return chart;
 }
 
-Pies buildPies(const Program& p)
+Pies buildPies(const ViewSource& p)
 {
     const Registration& reg = p.registration();
     const MealTotals& t = p.totals();
     const EnergyShares* e = &t.periodEnergy;
-    if (p.viewMode == ViewMode::Meal)
+    if (p.currentViewMode() == ViewMode::Meal)
         e = &t.mealEnergy[reg.currentDay][reg.currentMeal];
-    else if (p.viewMode == ViewMode::Day)
+    else if (p.currentViewMode() == ViewMode::Day)
         e = &t.dayEnergy[reg.currentDay];
     const float protein = (*e)[EnergyShares::Protein];
     const float fat = (*e)[EnergyShares::Fat];
@@ -230,18 +229,17 @@ Pies buildPies(const Program& p)
     return pies;
 }
 
-QString mainWindowTitle(const Program& p)
+QString mainWindowTitle(const ViewSource& p)
 {
     const Registration& reg = p.registration();
     const float share = p.totals().mealShare[std::size_t(std::clamp(reg.currentMeal, 0, 8))];
-    const double kcal = double(p.norm.active[Nutrient::EnergyKcal]) * share;
+    const double kcal = double(p.currentNorm().active[Nutrient::EnergyKcal]) * share;
     // The registration title is the open file's name (and, once opened, its date).
-    return p.registrationFile().registrationTitle + u"   "_s + p.norm.caption + u"         "_s +
-           NumberFormat::fixed(kcal, 0) + u" kcal/"_s +
-           const_cast<Program&>(p).mealEditor().currentMealName();
+    return p.registrationFile().registrationTitle + u"   "_s + p.currentNorm().caption + u"         "_s +
+           NumberFormat::fixed(kcal, 0) + u" kcal/"_s + p.currentMealName();
 }
 
-QStringList daySelectorTexts(const Program& p, std::array<bool, 21>* red)
+QStringList daySelectorTexts(const ViewSource& p, std::array<bool, 21>* red)
 {
     QStringList texts;
     const MealTotals& t = p.totals();
@@ -254,7 +252,7 @@ QStringList daySelectorTexts(const Program& p, std::array<bool, 21>* red)
     return texts;
 }
 
-std::array<bool, 9> boldMealButtons(const Program& p)
+std::array<bool, 9> boldMealButtons(const ViewSource& p)
 {
     std::array<bool, 9> bold{};
     const Registration& reg = p.registration();

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-class Program;
+class ViewSource;
 
 // What the lower part of the main window shows, as data: the bars of the
 // selected nutrients, the two energy pies, the chart title, the main window
@@ -73,16 +73,16 @@ struct Pies {
 };
 
 // The bars of every selected nutrient (not only the current page).
-BarChart buildBars(const Program& program, const State& state);
-Pies buildPies(const Program& program);
+BarChart buildBars(const ViewSource& program, const State& state);
+Pies buildPies(const ViewSource& program);
 
-QString chartTitle(const Program& program, const State& state);
-QString mainWindowTitle(const Program& program);
+QString chartTitle(const ViewSource& program, const State& state);
+QString mainWindowTitle(const ViewSource& program);
 
 // "DAG1" for a day with energy, "dag1" otherwise; `red` tells which are drawn red.
-QStringList daySelectorTexts(const Program& program, std::array<bool, 21>* red = nullptr);
+QStringList daySelectorTexts(const ViewSource& program, std::array<bool, 21>* red = nullptr);
 // Meal buttons shown bold: row 1 of the meal on the current day is in use.
-std::array<bool, 9> boldMealButtons(const Program& program);
+std::array<bool, 9> boldMealButtons(const ViewSource& program);
 
 // How many bars fit on a page of the given height (28 pixels a bar), never
 // leaving a last page with a single bar.

@@ -1,12 +1,11 @@
 #include "views/RowViews.h"
 
 #include "lang/LanguageText.h"
-#include "program/Program.h"
-#include "registration/MealEditor.h"
 #include "registration/MealGridText.h"
 #include "text/LenientNumber.h"
 #include "text/NumberFormat.h"
 #include "views/ResultDisplay.h"
+#include "views/ViewSource.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +25,7 @@ QString value6(double v, const NutrientInfo& info)
 }
 
 // The selected row of the current meal, when it holds a food.
-const MealRow* selectedFood(const Program& p)
+const MealRow* selectedFood(const ViewSource& p)
 {
     const Registration& reg = p.registration();
     if (reg.currentRow < Registration::FirstRow || reg.currentRow > Registration::LastRow)
@@ -48,7 +47,7 @@ QString rowAmount(const MealRow* row, int j, const NutrientInfo& info, double di
     return NumberFormat::fixed(double(v) * double(row->grams) / 100.0 / divisor, info.decimals);
 }
 
-QString dayName(const Program& p)
+QString dayName(const ViewSource& p)
 {
     return ResultDisplay::daySelectorTexts(p).value(p.registration().currentDay);
 }
@@ -78,7 +77,7 @@ QString completeness(const QString& name, const QString& amount, const QString& 
     return text;
 }
 
-RowNutrientTable rowNutrients(Program& p)
+RowNutrientTable rowNutrients(ViewSource& p)
 {
     const Registration& reg = p.registration();
     const MealTotals& t = p.totals();
@@ -91,7 +90,7 @@ RowNutrientTable rowNutrients(Program& p)
     auto& title = table.add();
     if (row)
         title[1] = row->name.toString() + u"  "_s + MealGridText::grams(row->grams) + u" gram"_s;
-    title[2] = p.mealEditor().currentMealName();
+    title[2] = p.currentMealName();
     title[3] = dayName(p);
     title[4] = languageText(p.language(), u"RDI"_s);
     title[5] = languageText(p.language(), u"% av RDI"_s);
@@ -102,7 +101,7 @@ RowNutrientTable rowNutrients(Program& p)
         if (!p.selection().isSelected(Nutrient::numberOfIndex(j)))
             continue;
         const NutrientInfo& info = p.nutrients().byIndex(j);
-        const float norm = p.norm.active[std::size_t(j)];
+        const float norm = p.currentNorm().active[std::size_t(j)];
         const float day = t.daySum[std::size_t(d)][std::size_t(j)];
         auto& line = table.add();
         line[0] = info.shortName;
@@ -122,7 +121,7 @@ RowNutrientTable rowNutrients(Program& p)
     return table;
 }
 
-PerKgTable perKg(Program& p, const QString& weightText)
+PerKgTable perKg(ViewSource& p, const QString& weightText)
 {
     const Registration& reg = p.registration();
     const MealTotals& t = p.totals();
@@ -137,7 +136,7 @@ PerKgTable perKg(Program& p, const QString& weightText)
     auto& title = table.add();
     if (row)
         title[1] = row->name.toString();
-    title[2] = p.mealEditor().currentMealName();
+    title[2] = p.currentMealName();
     title[3] = dayName(p);
     title[4] = u"Alla dagar"_s;
     for (int j = 0; j < Nutrient::Count; ++j) {
@@ -156,7 +155,7 @@ PerKgTable perKg(Program& p, const QString& weightText)
     return table;
 }
 
-MealPer100g mealPer100g(const Program& p, const QString& correctedWeightText)
+MealPer100g mealPer100g(const ViewSource& p, const QString& correctedWeightText)
 {
     const Registration& reg = p.registration();
     const MealTotals& t = p.totals();
@@ -185,7 +184,7 @@ MealPer100g mealPer100g(const Program& p, const QString& correctedWeightText)
     return view;
 }
 
-QStringList mealPer100gFileLines(const Program& p, const QString& heading, const MealPer100g& view,
+QStringList mealPer100gFileLines(const ViewSource& p, const QString& heading, const MealPer100g& view,
                                  const QString& correctedWeightText)
 {
     const Registration& reg = p.registration();

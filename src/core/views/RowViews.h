@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-class Program;
+class ViewSource;
 
 // The views of the selected meal row and of the meal as numbers: the row's
 // nutrients beside the meal, the day and the norm ("Näringen i siffror"), the
@@ -19,7 +19,7 @@ namespace RowViews
 // day's percentage of the norm, and how complete the day's total is.
 inline constexpr int RowNutrientColumns = 7;
 using RowNutrientTable = AnalysisTable<RowNutrientColumns>;
-RowNutrientTable rowNutrients(Program& program);
+RowNutrientTable rowNutrients(ViewSource& program);
 
 // How complete a total is: "Magnesium 212 mg (3 av 12 livsmedel saknar
 // värde)"; without the parenthesis when every food has a value, empty
@@ -32,7 +32,7 @@ QString completeness(const QString& name, const QString& amount, const QString& 
 // names with empty values, never a division.
 inline constexpr int PerKgColumns = 5;
 using PerKgTable = AnalysisTable<PerKgColumns>;
-PerKgTable perKg(Program& program, const QString& weightText);
+PerKgTable perKg(ViewSource& program, const QString& weightText);
 
 // "Måltidens näring per 100 gram".
 struct MealPer100g {
@@ -43,10 +43,10 @@ struct MealPer100g {
     // the divisor is 0.1 or less.
     AnalysisTable<2> lines;
 };
-MealPer100g mealPer100g(const Program& program, const QString& correctedWeightText);
+MealPer100g mealPer100g(const ViewSource& program, const QString& correctedWeightText);
 
 // The lines of "per100gram.txt".
-QStringList mealPer100gFileLines(const Program& program, const QString& heading, const MealPer100g& view,
+QStringList mealPer100gFileLines(const ViewSource& program, const QString& heading, const MealPer100g& view,
                                  const QString& correctedWeightText);
 
 } // namespace RowViews

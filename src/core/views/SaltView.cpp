@@ -1,8 +1,8 @@
 #include "views/SaltView.h"
 
 #include "lang/LanguageText.h"
-#include "program/Program.h"
 #include "text/NumberFormat.h"
+#include "views/ViewSource.h"
 
 #include <algorithm>
 
@@ -16,11 +16,11 @@ double saltFromSodium(double sodiumMg)
     return sodiumMg * 2.5 / 1000.0;
 }
 
-Display build(const Program& p)
+Display build(const ViewSource& p)
 {
     const MealTotals& t = p.totals();
     const int d = p.registration().currentDay;
-    const bool period = p.viewMode == ViewMode::Days;
+    const bool period = p.currentViewMode() == ViewMode::Days;
     const double sodium = period ? double(t.periodAverage[Nutrient::Sodium])
                                  : double(t.daySum[std::size_t(d)][Nutrient::Sodium]);
     Display s;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class Program;
+class ViewSource;
 
 // "Salt (NaCl) i förhållande till behovet": the salt of the day, or the
 // period's daily average in the days view, against the advice.
@@ -22,6 +22,6 @@ struct Display {
 // Salt in grams from sodium in milligrams.
 double saltFromSodium(double sodiumMg);
 
-Display build(const Program& program);
+Display build(const ViewSource& program);
 
 } // namespace SaltView

@@ -1,9 +1,9 @@
 #include "views/TopList.h"
 
-#include "program/Program.h"
 #include "tables/TableLayout.h"
 #include "tables/TableStore.h"
 #include "text/NumberFormat.h"
+#include "views/ViewSource.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -73,7 +73,7 @@ int nutrientOfItem(int item)
     return item <= 1 ? item : item + 2;
 }
 
-QStringList nutrientItems(const Program& p)
+QStringList nutrientItems(const ViewSource& p)
 {
     QStringList items;
     for (int item = 0; item <= Nutrient::Count - 3; ++item)
@@ -140,13 +140,13 @@ const std::vector<TableSnapshots::Record>& TableSnapshots::records(const TableSt
     return s.records;
 }
 
-List build(const Program& p, Source source, int nutrientItem)
+List build(const ViewSource& p, Source source, int nutrientItem)
 {
     TableSnapshots once;
     return build(p, source, nutrientItem, once);
 }
 
-List build(const Program& p, Source source, int nutrientItem, TableSnapshots& snapshots)
+List build(const ViewSource& p, Source source, int nutrientItem, TableSnapshots& snapshots)
 {
     List list;
     list.heading = headingOf(source);

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-class Program;
+class ViewSource;
 class TableStore;
 
 // "Topplistan" (menu "Näringstoppen"): every food of one table in
@@ -29,7 +29,7 @@ QStringList sourceItems();
 // The nutrients offered: all but water and ash; item 0 is energy in kJ,
 // item 1 in kcal, item k ≥ 2 the nutrient index k + 2. -1 out of range.
 int nutrientOfItem(int item);
-QStringList nutrientItems(const Program& program);
+QStringList nutrientItems(const ViewSource& program);
 
 struct List {
     QString heading;
@@ -62,8 +62,8 @@ private:
 
 // Every record of the source's table in table order, as lines with the
 // largest value first. A missing table gives an empty list.
-List build(const Program& program, Source source, int nutrientItem, TableSnapshots& snapshots);
-List build(const Program& program, Source source, int nutrientItem);
+List build(const ViewSource& program, Source source, int nutrientItem, TableSnapshots& snapshots);
+List build(const ViewSource& program, Source source, int nutrientItem);
 
 // The lines of "Naringstoppen.txt": an empty line, "Näringsämne " and the
 // nutrient's name (at most 24 characters), an empty line, then the first

@@ -1,6 +1,7 @@
 #include "TemplateBuilder.h"
 
 #include "CsvReader.h"
+#include "FoodSubgroups.h"
 #include "HouseholdUnits.h"
 #include "RecipeSource.h"
 #include "RowConversion.h"
@@ -146,10 +147,22 @@ bool build(const QString& dataDir, const QString& outDir, QString& error)
             return false;
         generalRecipes = std::move(*recipes);
     }
-    const std::optional<Records> older =
+    std::optional<Records> older =
         readRecords(dataDir + u"/slv-2022/foods.csv"_s, RowConversion::foodRecords, error);
     if (!older)
         return false;
+    // The subgroups that split mixed agency groups, in both editions.
+    const QString subgroupsPath = dataDir + u"/slv/subgroups.csv"_s;
+    if (QFile::exists(subgroupsPath)) {
+        const std::optional<std::vector<FoodSubgroups::Rule>> rules =
+            FoodSubgroups::readFile(subgroupsPath, error);
+        if (!rules)
+            return false;
+        if (!FoodSubgroups::apply(*rules, *national, error) || !FoodSubgroups::apply(*rules, *older, error)) {
+            error = subgroupsPath + u": "_s + error;
+            return false;
+        }
+    }
     const std::optional<Records> norms =
         readRecords(dataDir + u"/norms/normer.csv"_s, RowConversion::normRecords, error);
     if (!norms)

@@ -43,9 +43,15 @@ int main(int argc, char** argv)
             return 1;
         }
         std::printf(
-            "%d foods added, %d removed, %d renamed, %d values in %d foods changed by more than 10 %%\n",
+            "%d foods added, %d removed, %d renamed, %d values in %d foods changed by more than 10 %%, "
+            "%d values appeared, %d vanished\n",
             summary.added, summary.removed, summary.renamed, summary.changedValues,
-            summary.foodsWithChangedNutrients);
+            summary.foodsWithChangedNutrients, summary.appearedValues, summary.vanishedValues);
+        if (!summary.backupPath.isEmpty())
+            std::printf(
+                "the previous livtab2005 (%d foods) is kept in the copy %s; %d foods only it had stay in "
+                "livtab2005\n",
+                summary.droppedCount, qPrintable(summary.backupPath), summary.keptFromDropped);
         return 0;
     }
     const QString data = option(args, u"--data"_s);
