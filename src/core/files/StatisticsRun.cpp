@@ -277,13 +277,10 @@ StatisticsRun::Result StatisticsRun::run(const QString& folder, const QStringLis
         } else {
             m_program.clearRegistration();
         }
+        // Opened as "Hämta beräkning" opens it: day names, norm and the
+        // norm tool's side file included.
         const QString path = QDir(folder).filePath(file);
-        const QString dnamn = SideFiles::withExtension(path, u".dnamn"_s);
-        if (QFile::exists(dnamn)) {
-            if (const std::optional<QStringList> lines = TextFile::readLines(dnamn))
-                SideFiles::readDayNames(*lines, reg.dayNames);
-        }
-        const DietFormat::ReadResult r = m_files.readDiet(path);
+        const DietFormat::ReadResult r = m_files.readRegistration(path);
         if (r.status == DietFormat::ReadResult::Status::OlderLayout) {
             m_program.recalculateAll();
             dialogs.status(QString());
