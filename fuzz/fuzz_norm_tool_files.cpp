@@ -3,9 +3,9 @@
 // file. Whatever the lines, a reader either refuses them or leaves inputs
 // that write back as a whole file of its kind, and nothing is touched
 // outside the tools' rows and grids.
+#include "base/Dialogs.h"
 #include "files/DietFormat.h"
 #include "norms/NormTools.h"
-#include "base/Dialogs.h"
 #include "program/Program.h"
 
 #include <QCoreApplication>

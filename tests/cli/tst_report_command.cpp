@@ -157,15 +157,16 @@ private slots:
             QVERIFY(wanted > 100);
         }
         const QString out = m_dir.filePath(u"tool.txt"_s);
-        QCOMPARE(runReportCommand(withFolders({u"report"_s, name, u"--scope"_s, u"meal"_s, u"--day"_s, u"1"_s,
-                                               u"--meal"_s, u"1"_s, u"--level"_s, u"0"_s, u"--bars"_s,
-                                               u"--nutrients"_s, u"16"_s, u"--format"_s, u"text"_s,
-                                               u"--out"_s, out})),
+        QCOMPARE(runReportCommand(
+                     withFolders({u"report"_s, name, u"--scope"_s, u"meal"_s, u"--day"_s, u"1"_s, u"--meal"_s,
+                                  u"1"_s, u"--level"_s, u"0"_s, u"--bars"_s, u"--nutrients"_s, u"16"_s,
+                                  u"--format"_s, u"text"_s, u"--out"_s, out})),
                  0);
         const QStringList lines = TextFile::readLines(out).value_or(QStringList());
         // The bar line: "!Energikcal <eaten> k ?<percent>&<requirement> k@".
         const QString requirement = u"&"_s + NumberFormat::fixed(wanted, 0) + u" k@"_s;
-        QVERIFY2(lines.join(u'\n').contains(requirement), qPrintable(requirement + u"\n"_s + lines.join(u'\n')));
+        QVERIFY2(lines.join(u'\n').contains(requirement),
+                 qPrintable(requirement + u"\n"_s + lines.join(u'\n')));
     }
 };
 

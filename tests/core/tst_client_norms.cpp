@@ -41,7 +41,10 @@ struct Setup {
     NormTools& tools() { return program->normTools(); }
     NormToolInputs& inputs() { return program->registrationFile().toolInputs; }
     QString path(const QString& name) const { return folder.filePath(name); }
-    QStringList lines(const QString& name) const { return TextFile::readLines(path(name)).value_or(QStringList()); }
+    QStringList lines(const QString& name) const
+    {
+        return TextFile::readLines(path(name)).value_or(QStringList());
+    }
     Norm startUpNorm() const
     {
         Norm n;

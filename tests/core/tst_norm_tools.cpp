@@ -462,8 +462,8 @@ private slots:
         a.inputs().rows[3] = {u"Löpning (10)"_s, QString(), u"3"_s, QString(), u"10"_s};
         a.inputs().rows[4] = {u"Arbete (2)"_s, QString(), u"1000"_s, QString(), u"2"_s};
         a.recompute();
-        QCOMPARE(a.inputs().rows[1].total, u"0"_s);                // factor 1 adds nothing
-        QCOMPARE(a.inputs().rows[2].total, u"-24"_s);              // -0.05 x 1417 / 1440 = -0.05 per minute
+        QCOMPARE(a.inputs().rows[1].total, u"0"_s);       // factor 1 adds nothing
+        QCOMPARE(a.inputs().rows[2].total, u"-24"_s);     // -0.05 x 1417 / 1440 = -0.05 per minute
         QCOMPARE(a.display().minutesLeftText, u"-103"_s); // more than a day: still accepted
         a.addMinutes(3, -5);
         QCOMPARE(a.inputs().rows[3].minutes, u"0"_s);
@@ -627,7 +627,8 @@ private slots:
         // 0.00001 per kg counts as missing: the standard norm's value stays.
         const float thiamin = s.rowValue(24, Nutrient::Thiamin);
         QCOMPARE(k.inputs().gridRow[Nutrient::Thiamin], QString::number(thiamin, 'f', 2));
-        QCOMPARE(k.inputs().gridRow[Nutrient::Calcium], QString::number(s.rowValue(24, Nutrient::Calcium), 'f', 0));
+        QCOMPARE(k.inputs().gridRow[Nutrient::Calcium],
+                 QString::number(s.rowValue(24, Nutrient::Calcium), 'f', 0));
 
         QVERIFY(k.activate());
         const Norm& n = s.program->norm;

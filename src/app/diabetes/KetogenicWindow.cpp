@@ -1,8 +1,8 @@
 #include "diabetes/KetogenicWindow.h"
 
+#include "base/Dialogs.h"
 #include "norms/NormGridView.h"
 #include "norms/NormTools.h"
-#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "program/WidgetNames.h"
 
@@ -35,9 +35,9 @@ KetogenicWindow::KetogenicWindow(Program& program, NormTools& tools, QWidget* pa
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
 
-    m_inputs = addInputGrid(u"StringGrid1"_s, {u"Ålder"_s, u"Önskvärd vikt"_s, u"Kalorier/kg"_s,
-                                               u"Gram protein/kg"_s, u"Ratio (skriv t.ex. 4 för 4:1)"_s,
-                                               u"Antal måltider per dag"_s});
+    m_inputs = addInputGrid(u"StringGrid1"_s,
+                            {u"Ålder"_s, u"Önskvärd vikt"_s, u"Kalorier/kg"_s, u"Gram protein/kg"_s,
+                             u"Ratio (skriv t.ex. 4 för 4:1)"_s, u"Antal måltider per dag"_s});
     m_inputs->setColumnWidth(0, 200);
     top->addWidget(m_inputs);
 

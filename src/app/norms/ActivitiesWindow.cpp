@@ -1,9 +1,9 @@
 #include "norms/ActivitiesWindow.h"
 
+#include "base/Dialogs.h"
 #include "lang/LanguageText.h"
 #include "norms/ActivityTableWindow.h"
 #include "norms/NormTools.h"
-#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "program/WidgetNames.h"
 

@@ -1,8 +1,8 @@
 #include "norms/ActivityTableWindow.h"
 
+#include "base/Dialogs.h"
 #include "norms/NormToolSupport.h"
 #include "norms/NormTools.h"
-#include "base/Dialogs.h"
 #include "program/Program.h"
 
 #include <QHeaderView>

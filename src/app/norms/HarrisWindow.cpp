@@ -22,7 +22,8 @@ HarrisWindow::HarrisWindow(Program& program, NormTools& tools, QWidget* parent)
     auto* left = new QVBoxLayout;
     layout->addLayout(left);
 
-    m_grid = addInputGrid(u"StringGrid1"_s, {u"Ålder"_s, u"Vikt, kg"_s, u"Längd, cm"_s, u"Aktivitetfaktor"_s});
+    m_grid =
+        addInputGrid(u"StringGrid1"_s, {u"Ålder"_s, u"Vikt, kg"_s, u"Längd, cm"_s, u"Aktivitetfaktor"_s});
     m_grid->setColumnWidth(0, 130);
     left->addWidget(m_grid);
 

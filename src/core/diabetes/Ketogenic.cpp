@@ -1,9 +1,9 @@
 #include "diabetes/Ketogenic.h"
 
-#include "catalogue/FoodRecord.h"
-#include "norms/NormToolSupport.h"
 #include "base/Dialogs.h"
+#include "catalogue/FoodRecord.h"
 #include "norms/NormToolHost.h"
+#include "norms/NormToolSupport.h"
 #include "norms/ProposedNorm.h"
 #include "settings/InstSettings.h"
 #include "text/LenientNumber.h"

@@ -2,10 +2,10 @@
 
 #include "norms/NormChoice.h"
 
+#include "base/Dialogs.h"
 #include "files/DietFoodSource.h"
 #include "files/MealListsFromRegistration.h"
 #include "files/SideFiles.h"
-#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "recipes/MealAdding.h"
 #include "registration/MealEditor.h"

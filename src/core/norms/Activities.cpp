@@ -1,10 +1,10 @@
 #include "norms/Activities.h"
 
+#include "base/Dialogs.h"
 #include "catalogue/FoodRecord.h"
 #include "files/SideFiles.h"
-#include "norms/NormToolSupport.h"
-#include "base/Dialogs.h"
 #include "norms/NormToolHost.h"
+#include "norms/NormToolSupport.h"
 #include "tables/TableStore.h"
 #include "text/LenientNumber.h"
 #include "text/NumberFormat.h"

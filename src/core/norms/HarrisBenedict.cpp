@@ -1,9 +1,9 @@
 #include "norms/HarrisBenedict.h"
 
-#include "catalogue/FoodRecord.h"
-#include "norms/NormToolSupport.h"
 #include "base/Dialogs.h"
+#include "catalogue/FoodRecord.h"
 #include "norms/NormToolHost.h"
+#include "norms/NormToolSupport.h"
 #include "text/LenientNumber.h"
 #include "text/NumberFormat.h"
 
@@ -96,8 +96,8 @@ bool HarrisBenedict::accept()
     norm.active[Nutrient::EnergyKcal] = float(kcal);
     norm.active[Nutrient::EnergyKj] = float(kj);
     setIdealGrams(m_host, kj, false, norm.active);
-    norm.caption =
-        u"Norm: Harris Benedict, "_s + sexWord(sex) + u' ' + cells[Age] + u" år "_s + in.resultText + unitText;
+    norm.caption = u"Norm: Harris Benedict, "_s + sexWord(sex) + u' ' + cells[Age] + u" år "_s +
+                   in.resultText + unitText;
     norm.kind = u"harrisnorm"_s;
     in.used = true;
     // One recalculation, after the caption, so that the title shows it too.

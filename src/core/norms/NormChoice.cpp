@@ -1,9 +1,9 @@
 #include "norms/NormChoice.h"
 
+#include "base/Dialogs.h"
 #include "catalogue/FoodRecord.h"
 #include "norms/EnergyDistribution.h"
 #include "norms/NormTable.h"
-#include "base/Dialogs.h"
 #include "norms/NormToolHost.h"
 #include "settings/InstSettings.h"
 #include "text/NumberFormat.h"

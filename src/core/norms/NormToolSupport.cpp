@@ -1,9 +1,9 @@
 #include "norms/NormToolSupport.h"
 
+#include "base/Dialogs.h"
 #include "catalogue/FoodRecord.h"
 #include "catalogue/NutrientList.h"
 #include "norms/NormTable.h"
-#include "base/Dialogs.h"
 #include "norms/NormToolHost.h"
 #include "settings/InstSettings.h"
 #include "text/LenientNumber.h"

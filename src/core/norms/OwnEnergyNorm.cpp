@@ -1,15 +1,15 @@
 #include "norms/OwnEnergyNorm.h"
 
+#include "base/Dialogs.h"
 #include "catalogue/FoodRecord.h"
 #include "norms/EnergyDistribution.h"
 #include "norms/NormChoice.h"
-#include "norms/NormToolSupport.h"
-#include "base/Dialogs.h"
 #include "norms/NormToolHost.h"
+#include "norms/NormToolSupport.h"
 #include "norms/ProposedNorm.h"
 #include "settings/InstSettings.h"
-#include "tables/TableStore.h"
 #include "tables/TableLayout.h"
+#include "tables/TableStore.h"
 #include "text/LenientNumber.h"
 #include "text/NumberFormat.h"
 

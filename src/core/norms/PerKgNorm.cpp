@@ -1,13 +1,13 @@
 #include "norms/PerKgNorm.h"
 
+#include "base/Dialogs.h"
 #include "catalogue/FoodRecord.h"
 #include "norms/NormChoice.h"
-#include "norms/NormToolSupport.h"
-#include "base/Dialogs.h"
 #include "norms/NormToolHost.h"
+#include "norms/NormToolSupport.h"
 #include "norms/ProposedNorm.h"
-#include "tables/TableStore.h"
 #include "tables/TableLayout.h"
+#include "tables/TableStore.h"
 #include "text/LenientNumber.h"
 #include "text/NumberFormat.h"
 

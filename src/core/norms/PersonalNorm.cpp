@@ -1,9 +1,9 @@
 #include "norms/PersonalNorm.h"
 
-#include "catalogue/FoodRecord.h"
-#include "norms/NormToolSupport.h"
 #include "base/Dialogs.h"
+#include "catalogue/FoodRecord.h"
 #include "norms/NormToolHost.h"
+#include "norms/NormToolSupport.h"
 #include "tables/TableStore.h"
 #include "text/LenientNumber.h"
 #include "text/NumberFormat.h"

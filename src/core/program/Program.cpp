@@ -1,5 +1,6 @@
 #include "program/Program.h"
 
+#include "base/Dialogs.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/FoodListLine.h"
 #include "catalogue/SearchSettingsFile.h"
@@ -8,7 +9,6 @@
 #include "norms/NormTable.h"
 #include "norms/NormTools.h"
 #include "program/ProgramNormHost.h"
-#include "base/Dialogs.h"
 #include "recipes/MealAdding.h"
 #include "registration/MealEditor.h"
 #include "surveys/DietSurvey.h"

@@ -13,12 +13,12 @@
 #include "lists/UserLists.h"
 #include "norms/Norm.h"
 #include "program/RegistrationHooks.h"
-#include "settings/StartupSettings.h"
 #include "recipes/RecipeState.h"
 #include "registration/MealTotals.h"
 #include "registration/Registration.h"
 #include "registration/ViewMode.h"
 #include "settings/InstSettings.h"
+#include "settings/StartupSettings.h"
 #include "tables/TableStore.h"
 
 #include <QObject>
