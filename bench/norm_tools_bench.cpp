@@ -50,16 +50,16 @@ void benchNormTools()
         return;
     }
     fillWeek(program.registration());
-    NormTools tools(program);
-    tools.personal.inputs.age = u"40"_s;
-    tools.personal.inputs.weight = u"60"_s;
-    tools.personal.inputs.height = u"165"_s;
-    tools.harris.cells = {u"40"_s, u"60"_s, u"165"_s, u"1.3"_s};
-    tools.activities.rows[1] = {u"Promenad (4)"_s, QString(), u"60"_s, QString(), u"4"_s};
-    tools.perKg.weight = u"20"_s;
-    tools.perKg.age = u"7"_s;
+    NormTools& tools = program.normTools();
+    tools.personal.inputs().age = u"40"_s;
+    tools.personal.inputs().weight = u"60"_s;
+    tools.personal.inputs().height = u"165"_s;
+    tools.harris.inputs().cells = {u"40"_s, u"60"_s, u"165"_s, u"1.3"_s};
+    tools.activities.inputs().rows[1] = {u"Promenad (4)"_s, QString(), u"60"_s, QString(), u"4"_s};
+    tools.perKg.inputs().weight = u"20"_s;
+    tools.perKg.inputs().age = u"7"_s;
     tools.perKg.choose(10);
-    tools.ketogenic.cells = {u"8"_s, u"25"_s, u"70"_s, u"1.2"_s, u"3"_s, u"4"_s};
+    tools.ketogenic.inputs().cells = {u"8"_s, u"25"_s, u"70"_s, u"1.2"_s, u"3"_s, u"4"_s};
 
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"norm_tool_personal_ms", [&] { tools.personal.takeOver(); }},

@@ -3,9 +3,9 @@
 // file. Whatever the lines, a reader either refuses them or leaves inputs
 // that write back as a whole file of its kind, and nothing is touched
 // outside the tools' rows and grids.
+#include "base/Dialogs.h"
 #include "files/DietFormat.h"
 #include "norms/NormTools.h"
-#include "base/Dialogs.h"
 #include "program/Program.h"
 
 #include <QCoreApplication>
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // first, and a program closing its tables after them would crash.
     static SilentDialogs* dialogs = new SilentDialogs;
     static Program* program = new Program(QDir::tempPath() + QStringLiteral("/velkora-fuzz-none"), *dialogs);
-    static NormTools& tools = *new NormTools(*program);
+    static NormTools& tools = program->normTools();
     if (size < 1)
         return 0;
     const QStringList lines = DietFormat::decodeLines(

@@ -7,9 +7,12 @@
 #include "norms/ActivitiesWindow.h"
 #include "norms/ActivityTableWindow.h"
 #include "norms/HarrisWindow.h"
+#include "norms/NormTable.h"
 #include "norms/NormToolWindows.h"
 #include "norms/NormTools.h"
+#include "norms/OwnEnergyNormWindow.h"
 #include "norms/PerKgNormWindow.h"
+#include "norms/PersonalNormWindow.h"
 #include "program/MainWindow.h"
 #include "program/Program.h"
 #include "registration/MealEditor.h"
@@ -155,6 +158,86 @@ private slots:
         QTest::mouseClick(w->activateButton(), Qt::LeftButton);
         QCOMPARE(m_program->norm.kind, u"kgkroppsviktnorm"_s);
         QVERIFY(m_program->norm.caption.startsWith(u"Norm per kg kroppsvikt: "_s));
+    }
+
+    // A per-kg norm is chosen by a double-click on its row or by Enter on it;
+    // "Aktivera" before that refuses and leaves the norm.
+    void perKgChosenByMouseAndKeyboard_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("double-click") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void perKgChosenByMouseAndKeyboard()
+    {
+        QFETCH(bool, byEnter);
+        m_window->menuAction(u"Per kg kroppsvikt"_s)->trigger();
+        PerKgNormWindow* w = m_window->normTools()->perKg();
+        QTRY_VERIFY(w->isVisible());
+        const Norm before = m_program->norm;
+        QTest::mouseClick(w->activateButton(), Qt::LeftButton);
+        QCOMPARE(m_dialogs.messages.value(0), u"Dubbelklicka först på den norm du vill använda."_s);
+        QCOMPARE(m_program->norm.kind, before.kind);
+        QCOMPARE(m_program->norm.active, before.active);
+
+        QTableView* table = w->table();
+        const QModelIndex cell = w->model()->index(2, 1);
+        const QString name = cell.data().toString();
+        if (byEnter) {
+            table->setFocus();
+            table->setCurrentIndex(cell);
+            QTest::keyClick(table, Qt::Key_Return);
+        } else {
+            const QPoint at = table->visualRect(cell).center();
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        }
+        QTRY_COMPARE(w->activateButton()->text(), u"Aktivera norm: "_s + name);
+        m_dialogs.clear();
+        QTest::mouseClick(w->activateButton(), Qt::LeftButton);
+        QCOMPARE(m_program->norm.kind, u"kgkroppsviktnorm"_s);
+        QVERIFY(m_program->norm.caption.contains(name));
+    }
+
+    // "Ange själv önskad energiförbrukning", then "OK" at once: the proposal
+    // of 2180 kcal was computed when the window opened.
+    void ownEnergyNormOkAtOnce()
+    {
+        m_window->menuAction(u"Ange själv önskad energiförbrukning"_s)->trigger();
+        OwnEnergyNormWindow* w = m_window->normTools()->own();
+        QTRY_VERIFY(w->isVisible());
+        QTest::mouseClick(w->findChild<QPushButton*>(u"ButtonOK"_s), Qt::LeftButton);
+        QTRY_VERIFY(!w->isVisible());
+        QCOMPARE(m_program->norm.kind, u"egennorm"_s);
+        QCOMPARE(m_program->norm.active[Nutrient::EnergyKcal], 2180.0f);
+        QVERIFY(m_program->norm.active[Nutrient::Protein] > 50.0f);
+        QVERIFY(m_window->windowTitle().contains(u"2180 kcal/dag"_s));
+    }
+
+    // Karin's personal norm typed in its window, then "Ny beräkning" for
+    // Erik: the title shows the start-up norm and the window Erik's empty inputs.
+    void newCalculationShowsTheNextClient()
+    {
+        m_window->menuAction(u"Personlig norm, BMI"_s)->trigger();
+        PersonalNormWindow* w = m_window->normTools()->personal();
+        QTRY_VERIFY(w->isVisible());
+        for (const auto& [name, text] : {std::pair{u"editage"_s, u"52"_s}, std::pair{u"Editkg"_s, u"78"_s},
+                                         std::pair{u"EditLangd"_s, u"164"_s}})
+            QTest::keyClicks(w->findChild<QLineEdit*>(name), text);
+        QTest::mouseClick(w->findChild<QPushButton*>(u"ButtonOK"_s), Qt::LeftButton);
+        QCOMPARE(m_program->norm.kind, u"personnorm"_s);
+        QVERIFY(m_window->windowTitle().contains(u"Kvinna 52 år, 78 kg."_s));
+
+        m_window->menuAction(u"Personlig norm, BMI"_s)->trigger();
+        QTRY_VERIFY(w->isVisible());
+        m_dialogs.answers = {Dialogs::Answer::No};
+        m_window->menuAction(u"Ny beräkning"_s)->trigger();
+        Norm standard;
+        NormTable::chooseStartUpNorm(m_program->tables(), standard);
+        QTRY_VERIFY(m_window->windowTitle().contains(standard.caption));
+        QVERIFY(!m_window->windowTitle().contains(u"Kvinna 52"_s));
+        for (const QString& name : {u"editage"_s, u"Editkg"_s, u"EditLangd"_s})
+            QCOMPARE(w->findChild<QLineEdit*>(name)->text(), QString());
     }
 
     void ketogenicHidden()

@@ -1,6 +1,8 @@
 #include "../core/FilesFixture.h"
 
 #include "ReportCommand.h"
+#include "norms/NormTools.h"
+#include "text/NumberFormat.h"
 #include "text/TextFile.h"
 
 #include <QDir>
@@ -149,6 +151,59 @@ private slots:
                  qPrintable(lines->join(u'\n')));
         QVERIFY(!lines->filter(QRegularExpression(u"^Protein +[0-9.]+ g"_s)).isEmpty());
         QVERIFY(lines->filter(u"Sammanfattning för klienten"_s).size() == 1); // the period only
+    }
+
+    // The report opens a registration exactly as "Hämta beräkning" does, the
+    // norm tool's side file included: an activity norm and a ketogenic one
+    // (which divides the day over its meals) give the breakfast the same
+    // energy requirement in the report as in the window.
+    void reportOpensAsTheWindowDoes_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("activities") << u".akt"_s;
+        QTest::newRow("ketogenic") << u".ketogen"_s;
+    }
+    void reportOpensAsTheWindowDoes()
+    {
+        QFETCH(QString, extension);
+        const QString name = m_dir.filePath(u"tool"_s + extension.mid(1) + u".diet"_s);
+        double wanted = 0;
+        {
+            ScriptedDialogs dialogs;
+            Program p(m_prog.path(), dialogs);
+            QVERIFY(p.startUp());
+            p.completeStartUp();
+            RegistrationFiles files(p);
+            QVERIFY(p.addTypedCode(u"11"_s));
+            NormTools& t = p.normTools();
+            if (extension == u".akt"_s) {
+                t.activities.inputs().age = u"30"_s;
+                t.activities.inputs().weight = u"60"_s;
+                t.activities.inputs().rows[1] = {u"Promenad (4)"_s, QString(), u"60"_s, QString(), u"4"_s};
+                t.activities.recompute();
+            } else {
+                t.ketogenic.inputs().cells = {u"8"_s, u"25"_s, u"70"_s, u"1.2"_s, u"3"_s, u"3"_s};
+                QVERIFY(t.ketogenic.compute() && t.ketogenic.apply());
+            }
+            QVERIFY(files.save(name));
+            // The window: the program started afresh, the file opened.
+            p.instSettings().setDefaults();
+            p.instSettings().apply();
+            QVERIFY(files.open(name));
+            wanted = double(p.totals().mealShare[0]) * double(p.norm.active[Nutrient::EnergyKcal]);
+            QVERIFY(wanted > 100);
+        }
+        const QString out = m_dir.filePath(u"tool.txt"_s);
+        QCOMPARE(runReportCommand(
+                     withFolders({u"report"_s, name, u"--scope"_s, u"meal"_s, u"--day"_s, u"1"_s, u"--meal"_s,
+                                  u"1"_s, u"--level"_s, u"0"_s, u"--bars"_s, u"--nutrients"_s, u"16"_s,
+                                  u"--format"_s, u"text"_s, u"--out"_s, out})),
+                 0);
+        const QStringList lines = TextFile::readLines(out).value_or(QStringList());
+        // The bar line: "!Energikcal <eaten> k ?<percent>&<requirement> k@".
+        const QString requirement = u"&"_s + NumberFormat::fixed(wanted, 0) + u" k@"_s;
+        QVERIFY2(lines.join(u'\n').contains(requirement),
+                 qPrintable(requirement + u"\n"_s + lines.join(u'\n')));
     }
 };
 

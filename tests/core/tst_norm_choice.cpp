@@ -57,7 +57,7 @@ private slots:
         Program program(folder.path(), dialogs);
         QVERIFY(program.startUp());
         program.norm.kind = previousKind;
-        NormChoice::chooseRow(program, normRow(kj, 2000));
+        NormChoice::chooseRow(program.normHost(), normRow(kj, 2000));
         QTEST(dialogs.messages, "messages");
         QCOMPARE(program.norm.kind, u"standarnorm"_s);
         QCOMPARE(program.norm.baseNumber, 7);
@@ -99,7 +99,7 @@ private slots:
         QVERIFY(program.startUp());
         for (const QString& t : typed)
             dialogs.inputs.push_back(t);
-        QTEST(NormChoice::unlockEditing(program), "unlocked");
+        QTEST(NormChoice::unlockEditing(program.dialogs(), program.settings().tablePassword), "unlocked");
         QTEST(int(dialogs.inputPrompts.size()), "prompts");
         QTEST(dialogs.messages, "messages");
         for (const QString& prompt : dialogs.inputPrompts) {

@@ -26,13 +26,13 @@ struct Setup {
     TestFolder folder;
     ScriptedDialogs dialogs;
     std::unique_ptr<Program> program;
-    std::unique_ptr<NormTools> tools;
+    NormTools* tools = nullptr;
 
     Setup()
     {
         program = std::make_unique<Program>(folder.path(), dialogs);
         program->startUp();
-        tools = std::make_unique<NormTools>(*program);
+        tools = &program->normTools();
         dialogs.clear();
     }
     float rowValue(int nr, int index) const
@@ -94,7 +94,7 @@ private slots:
         Setup s;
         PersonalNorm& p = s.tools->personal;
         QFETCH(int, sex);
-        p.inputs.sex = sex == 1 ? Sex::Male : Sex::Female;
+        p.inputs().sex = sex == 1 ? Sex::Male : Sex::Female;
         QFETCH(QString, age);
         QFETCH(QString, weight);
         QFETCH(QString, height);
@@ -102,13 +102,13 @@ private slots:
         QFETCH(int, work);
         QFETCH(int, leisure);
         QFETCH(int, sickLevel);
-        p.inputs.age = age;
-        p.inputs.weight = weight;
-        p.inputs.height = height;
-        p.inputs.sick = sick;
-        p.inputs.work = work;
-        p.inputs.leisure = leisure;
-        p.inputs.sickLevel = sickLevel;
+        p.inputs().age = age;
+        p.inputs().weight = weight;
+        p.inputs().height = height;
+        p.inputs().sick = sick;
+        p.inputs().work = work;
+        p.inputs().leisure = leisure;
+        p.inputs().sickLevel = sickLevel;
         const PersonalNorm::Display d = p.compute();
         QTEST(d.energyText, "energy");
         QTEST(d.bmiText, "bmi");
@@ -118,12 +118,12 @@ private slots:
     {
         Setup s;
         PersonalNorm& p = s.tools->personal;
-        p.inputs.weight = u"60"_s;
-        p.inputs.height = u"165"_s;
+        p.inputs().weight = u"60"_s;
+        p.inputs().height = u"165"_s;
         QCOMPARE(p.compute().bmiPosition, 341); // (22.04 - 18.5) x 297 / 16.5 + 277
-        p.inputs.weight = u"150"_s;
+        p.inputs().weight = u"150"_s;
         QCOMPARE(p.compute().bmiPosition, PersonalNorm::ScaleRight);
-        p.inputs.weight = u"40"_s;
+        p.inputs().weight = u"40"_s;
         QCOMPARE(p.compute().bmiPosition, PersonalNorm::ScaleLeft);
     }
 
@@ -131,10 +131,10 @@ private slots:
     {
         Setup s;
         PersonalNorm& p = s.tools->personal;
-        p.inputs.age = u"40"_s;
-        p.inputs.weight = u"60"_s;
-        p.inputs.height = u"165"_s;
-        p.inputs.leisure = 1;
+        p.inputs().age = u"40"_s;
+        p.inputs().weight = u"60"_s;
+        p.inputs().height = u"165"_s;
+        p.inputs().leisure = 1;
         const float amino = s.program->norm.active[Nutrient::FirstAminoAcid];
         QVERIFY(p.takeOver());
         const Norm& n = s.program->norm;
@@ -168,9 +168,11 @@ private slots:
         QTest::newRow("weight text") << u"40"_s << u"abc"_s << u"165"_s << refused;
         QTest::newRow("negative weight") << u"40"_s << u"-60"_s << u"165"_s << refused;
         QTest::newRow("height 100: no energy") << u"40"_s << u"60"_s << u"100"_s << refused;
-        QTest::newRow("age 200") << u"200"_s << u"60"_s << u"165"_s
-                                 << u"Åldern 200 år ingår inte i någon åldersgrupp i normtabellen. "
+        QTest::newRow("age 115") << u"115"_s << u"60"_s << u"165"_s
+                                 << u"Åldern 115 år ingår inte i någon åldersgrupp i normtabellen. "
                                     u"Kontrollera åldern; normen ändras inte."_s;
+        QTest::newRow("age 200") << u"200"_s << u"60"_s << u"165"_s
+                                 << u"Åldern 200 år är inte rimlig. Skriv en ålder mellan 0 och 120 år."_s;
         QTest::newRow("age 40.5") << u"40.5"_s << u"60"_s << u"165"_s << u"Skriv ålder som ett heltal."_s;
     }
     void personalRefused()
@@ -180,9 +182,9 @@ private slots:
         QFETCH(QString, weight);
         QFETCH(QString, height);
         PersonalNorm& p = s.tools->personal;
-        p.inputs.age = age;
-        p.inputs.weight = weight;
-        p.inputs.height = height;
+        p.inputs().age = age;
+        p.inputs().weight = weight;
+        p.inputs().height = height;
         const Norm before = s.program->norm;
         QVERIFY(!p.takeOver());
         QCOMPARE(s.dialogs.messages.size(), 1);
@@ -196,21 +198,21 @@ private slots:
         Setup s;
         OwnEnergyNorm& o = s.tools->own;
         QVERIFY(o.compute());
-        QCOMPARE(o.sumText, u"100%"_s);
-        QCOMPARE(o.gridRow.size(), 87);
-        QCOMPARE(o.gridRow[Nutrient::EnergyKcal], u"2180"_s);
-        QCOMPARE(o.gridRow[Nutrient::EnergyKj], u"9121"_s);      // 2180 x 4.184
-        QCOMPARE(o.gridRow[Nutrient::Protein], u"80.5"_s);       // 9121.12 x 15 / 1700
-        QCOMPARE(o.gridRow[Nutrient::Fat], u"74.0"_s);           // x 30 / 3700
-        QCOMPARE(o.gridRow[Nutrient::Carbohydrate], u"295.1"_s); // x 55 / 1700
-        QVERIFY(o.gridRow[86].isEmpty());
-        o.cells[OwnEnergyNorm::ProteinPercent] = u"20"_s;
+        QCOMPARE(o.inputs().sumText, u"100%"_s);
+        QCOMPARE(o.inputs().gridRow.size(), 87);
+        QCOMPARE(o.inputs().gridRow[Nutrient::EnergyKcal], u"2180"_s);
+        QCOMPARE(o.inputs().gridRow[Nutrient::EnergyKj], u"9121"_s);      // 2180 x 4.184
+        QCOMPARE(o.inputs().gridRow[Nutrient::Protein], u"80.5"_s);       // 9121.12 x 15 / 1700
+        QCOMPARE(o.inputs().gridRow[Nutrient::Fat], u"74.0"_s);           // x 30 / 3700
+        QCOMPARE(o.inputs().gridRow[Nutrient::Carbohydrate], u"295.1"_s); // x 55 / 1700
+        QVERIFY(o.inputs().gridRow[86].isEmpty());
+        o.inputs().cells[OwnEnergyNorm::ProteinPercent] = u"20"_s;
         QVERIFY(o.compute());
-        QCOMPARE(o.sumText, u"105%"_s); // still accepted
-        o.cells[OwnEnergyNorm::ProteinPercent] = u"15"_s;
+        QCOMPARE(o.inputs().sumText, u"105%"_s); // still accepted
+        o.inputs().cells[OwnEnergyNorm::ProteinPercent] = u"15"_s;
         QVERIFY(o.compute());
         // The user's own adjustment of a cell counts.
-        o.gridRow[Nutrient::AscorbicAcid] = u"123"_s;
+        o.inputs().gridRow[Nutrient::AscorbicAcid] = u"123"_s;
         QVERIFY(o.accept());
         const Norm& n = s.program->norm;
         QCOMPARE(n.kind, u"egennorm"_s);
@@ -244,7 +246,7 @@ private slots:
         Setup s;
         QFETCH(QString, age);
         OwnEnergyNorm& o = s.tools->own;
-        o.cells[OwnEnergyNorm::Age] = age;
+        o.inputs().cells[OwnEnergyNorm::Age] = age;
         o.compute();
         QTEST(s.dialogs.messages, "computeMessages");
         s.dialogs.clear();
@@ -262,7 +264,7 @@ private slots:
     void ownNormZeroEnergyRefused()
     {
         Setup s;
-        s.tools->own.cells[OwnEnergyNorm::Kcal] = u"0"_s;
+        s.tools->own.inputs().cells[OwnEnergyNorm::Kcal] = u"0"_s;
         s.tools->own.compute();
         const Norm before = s.program->norm;
         QVERIFY(!s.tools->own.accept());
@@ -328,20 +330,20 @@ private slots:
         QFETCH(int, sex);
         QFETCH(QStringList, cells);
         QFETCH(bool, kj);
-        h.sex = sex == 1 ? Sex::Male : Sex::Female;
-        h.unit = kj ? HarrisBenedict::Unit::Kj : HarrisBenedict::Unit::Kcal;
+        h.inputs().sex = sex == 1 ? Sex::Male : Sex::Female;
+        h.inputs().unit = kj ? HarrisBenedict::Unit::Kj : HarrisBenedict::Unit::Kcal;
         for (int i = 0; i < 4; ++i)
-            h.cells[std::size_t(i)] = cells[i];
+            h.inputs().cells[std::size_t(i)] = cells[i];
         h.compute();
-        QTEST(h.resultText, "result");
-        QTEST(h.bmiText, "bmi");
+        QTEST(h.inputs().resultText, "result");
+        QTEST(h.inputs().bmiText, "bmi");
     }
 
     void harrisAccepted()
     {
         Setup s;
         HarrisBenedict& h = s.tools->harris;
-        h.cells = {u"40"_s, u"60"_s, u"165"_s, u"1.3"_s};
+        h.inputs().cells = {u"40"_s, u"60"_s, u"165"_s, u"1.3"_s};
         const int baseNumber = s.program->norm.baseNumber;
         QVERIFY(h.accept());
         const Norm& n = s.program->norm;
@@ -354,9 +356,9 @@ private slots:
         QCOMPARE(n.active[Nutrient::Saturated], s.rowValue(14, Nutrient::Saturated)); // as in the row
         QCOMPARE(n.baseNumber, baseNumber);
         // Switching the unit afterwards changes the display, not the norm.
-        h.unit = HarrisBenedict::Unit::Kj;
+        h.inputs().unit = HarrisBenedict::Unit::Kj;
         h.compute();
-        QCOMPARE(h.resultText, u"7289"_s);
+        QCOMPARE(h.inputs().resultText, u"7289"_s);
         QCOMPARE(n.active[Nutrient::EnergyKcal], 1742.0f);
         // In kJ the value is the kJ.
         QVERIFY(h.accept());
@@ -374,17 +376,19 @@ private slots:
                                    << u"Uppgifterna ej korrekt ifyllda."_s;
         QTest::newRow("weight 0") << QStringList{u"40"_s, u"0"_s, u"165"_s, u"1.3"_s}
                                   << u"Uppgifterna ej korrekt ifyllda."_s;
-        QTest::newRow("age 200")
-            << QStringList{u"200"_s, u"60"_s, u"165"_s, u"1.3"_s}
-            << u"Åldern 200 år ingår inte i någon åldersgrupp i normtabellen. Kontrollera "
+        QTest::newRow("age 115")
+            << QStringList{u"115"_s, u"60"_s, u"165"_s, u"1.3"_s}
+            << u"Åldern 115 år ingår inte i någon åldersgrupp i normtabellen. Kontrollera "
                u"åldern; normen ändras inte."_s;
+        QTest::newRow("age 200") << QStringList{u"200"_s, u"60"_s, u"165"_s, u"1.3"_s}
+                                 << u"Åldern 200 år är inte rimlig. Skriv en ålder mellan 0 och 120 år."_s;
     }
     void harrisRefused()
     {
         Setup s;
         QFETCH(QStringList, cells);
         for (int i = 0; i < 4; ++i)
-            s.tools->harris.cells[std::size_t(i)] = cells[i];
+            s.tools->harris.inputs().cells[std::size_t(i)] = cells[i];
         const Norm before = s.program->norm;
         QVERIFY(!s.tools->harris.accept());
         QCOMPARE(s.dialogs.messages.size(), 1);
@@ -424,11 +428,11 @@ private slots:
         Setup s;
         Activities& a = s.tools->activities;
         a.table.read(QString()); // no table: the line is the picker's text
-        a.rows[1] = {u"Promenad (4)"_s, QString(), u"60"_s, QString(), u"4"_s};
+        a.inputs().rows[1] = {u"Promenad (4)"_s, QString(), u"60"_s, QString(), u"4"_s};
         a.recompute();
         // 3 x 1417 / 1440 = 2.95 kcal per minute, 177 kcal in an hour.
-        QCOMPARE(a.rows[1].perMinute, u"2.95"_s);
-        QCOMPARE(a.rows[1].total, u"177"_s);
+        QCOMPARE(a.inputs().rows[1].perMinute, u"2.95"_s);
+        QCOMPARE(a.inputs().rows[1].total, u"177"_s);
         QCOMPARE(a.display().bmrText, u"1417"_s);
         QCOMPARE(a.display().extraText, u"177"_s);
         QCOMPARE(a.display().minutesLeftText, u"1380"_s);
@@ -440,7 +444,7 @@ private slots:
         QCOMPARE(n.active[Nutrient::EnergyKcal], 1594.0f);
         QCOMPARE(n.active[Nutrient::AscorbicAcid], s.rowValue(12, Nutrient::AscorbicAcid));
         // In kJ the same rows show energies x 4.184.
-        a.unitKj = true;
+        a.inputs().unitKj = true;
         a.recompute();
         QCOMPARE(a.display().bmrText, u"5929"_s);
         QCOMPARE(a.kjRow(1).perMinute, u"12"_s);
@@ -453,25 +457,25 @@ private slots:
     {
         Setup s;
         Activities& a = s.tools->activities;
-        a.rows[1] = {u"Vila (1)"_s, QString(), u"60"_s, QString(), u"1"_s};
-        a.rows[2] = {u"Sömn (0.95)"_s, QString(), u"480"_s, QString(), u"0.95"_s};
-        a.rows[3] = {u"Löpning (10)"_s, QString(), u"3"_s, QString(), u"10"_s};
-        a.rows[4] = {u"Arbete (2)"_s, QString(), u"1000"_s, QString(), u"2"_s};
+        a.inputs().rows[1] = {u"Vila (1)"_s, QString(), u"60"_s, QString(), u"1"_s};
+        a.inputs().rows[2] = {u"Sömn (0.95)"_s, QString(), u"480"_s, QString(), u"0.95"_s};
+        a.inputs().rows[3] = {u"Löpning (10)"_s, QString(), u"3"_s, QString(), u"10"_s};
+        a.inputs().rows[4] = {u"Arbete (2)"_s, QString(), u"1000"_s, QString(), u"2"_s};
         a.recompute();
-        QCOMPARE(a.rows[1].total, u"0"_s);                // factor 1 adds nothing
-        QCOMPARE(a.rows[2].total, u"-24"_s);              // -0.05 x 1417 / 1440 = -0.05 per minute
+        QCOMPARE(a.inputs().rows[1].total, u"0"_s);       // factor 1 adds nothing
+        QCOMPARE(a.inputs().rows[2].total, u"-24"_s);     // -0.05 x 1417 / 1440 = -0.05 per minute
         QCOMPARE(a.display().minutesLeftText, u"-103"_s); // more than a day: still accepted
         a.addMinutes(3, -5);
-        QCOMPARE(a.rows[3].minutes, u"0"_s);
+        QCOMPARE(a.inputs().rows[3].minutes, u"0"_s);
         a.addMinutes(3, 15);
-        QCOMPARE(a.rows[3].minutes, u"15"_s);
+        QCOMPARE(a.inputs().rows[3].minutes, u"15"_s);
         a.addMinutes(0, 15); // the title row
         a.addMinutes(9, 15); // an empty row
-        QVERIFY(a.rows[9].minutes.isEmpty());
+        QVERIFY(a.inputs().rows[9].minutes.isEmpty());
         a.removeRow(2);
-        QCOMPARE(a.rows[2].text, u"Löpning (10)"_s);
-        QCOMPARE(a.rows[3].text, u"Arbete (2)"_s);
-        QVERIFY(a.rows[4].isEmpty());
+        QCOMPARE(a.inputs().rows[2].text, u"Löpning (10)"_s);
+        QCOMPARE(a.inputs().rows[3].text, u"Arbete (2)"_s);
+        QVERIFY(a.inputs().rows[4].isEmpty());
     }
 
     void activityAdding()
@@ -483,8 +487,8 @@ private slots:
         QVERIFY(!a.addActivity(QString()));
         for (int i = 1; i <= Activities::Rows; ++i)
             QVERIFY(a.addActivity(line));
-        QCOMPARE(a.rows[Activities::Rows].minutes, u"30"_s);
-        QCOMPARE(a.currentRow, Activities::Rows);
+        QCOMPARE(a.inputs().rows[Activities::Rows].minutes, u"30"_s);
+        QCOMPARE(a.inputs().currentRow, Activities::Rows);
         // The 40th does not fit: a message, and nothing is written past the grid.
         QVERIFY(!a.addActivity(line));
         QCOMPARE(s.dialogs.messages, QStringList{u"Alla 39 rader är upptagna. Ta bort en rad först."_s});
@@ -500,10 +504,12 @@ private slots:
             << u"5"_s << u"20"_s
             << u"Åldern 5 år ingår inte i någon åldersgrupp i normtabellen. Kontrollera åldern; "
                u"normen ändras inte."_s;
-        QTest::newRow("age 200")
-            << u"200"_s << u"70"_s
-            << u"Åldern 200 år ingår inte i någon åldersgrupp i normtabellen. Kontrollera "
+        QTest::newRow("age 115")
+            << u"115"_s << u"70"_s
+            << u"Åldern 115 år ingår inte i någon åldersgrupp i normtabellen. Kontrollera "
                u"åldern; normen ändras inte."_s;
+        QTest::newRow("age 200") << u"200"_s << u"70"_s
+                                 << u"Åldern 200 år är inte rimlig. Skriv en ålder mellan 0 och 120 år."_s;
         QTest::newRow("weight 0") << u"40"_s << u"0"_s
                                   << u"Skriv vikten i kg som ett tal större än 0; normen ändras inte."_s;
         QTest::newRow("weight text") << u"40"_s << u"tung"_s
@@ -518,8 +524,8 @@ private slots:
         QFETCH(QString, weight);
         const Norm before = s.program->norm;
         Activities& a = s.tools->activities;
-        a.age = age;
-        a.weight = weight;
+        a.inputs().age = age;
+        a.inputs().weight = weight;
         a.recompute();
         QTEST(a.display().problem, "problem");
         QVERIFY(sameNorm(s.program->norm, before));
@@ -531,17 +537,17 @@ private slots:
     {
         Setup s;
         Activities& a = s.tools->activities;
-        a.rows[1] = {u"Dans (5)"_s, QString(), u"20"_s, QString(), u"5"_s};
+        a.inputs().rows[1] = {u"Dans (5)"_s, QString(), u"20"_s, QString(), u"5"_s};
         s.dialogs.fileNames = {s.folder.filePath(u"kalle.txt"_s)};
         QVERIFY(a.saveList());
         QCOMPARE(s.dialogs.fileRequests.first().title, u"Spara aktivitetslista"_s);
         QVERIFY(QFile::exists(s.folder.filePath(u"kalle.akt"_s))); // the extension is always ".akt"
         a.clearRows();
-        a.age = u"70"_s;
+        a.inputs().age = u"70"_s;
         s.dialogs.fileNames = {s.folder.filePath(u"kalle.akt"_s)};
         QVERIFY(a.loadList());
-        QCOMPARE(a.rows[1].text, u"Dans (5)"_s);
-        QCOMPARE(a.age, u"15"_s);
+        QCOMPARE(a.inputs().rows[1].text, u"Dans (5)"_s);
+        QCOMPARE(a.inputs().age, u"15"_s);
         QCOMPARE(s.program->norm.kind, u"aktivnorm"_s);
         // A file that is no list, and a folder that cannot be written.
         s.folder.write(u"fel.akt"_s, "15\r\n");
@@ -550,7 +556,7 @@ private slots:
         QVERIFY(!a.saveList());
         QCOMPARE(s.dialogs.messages,
                  (QStringList{u"Kan ej öppna aktivitetslistan"_s, u"Kan ej spara aktiviteterna."_s}));
-        QCOMPARE(a.rows[1].text, u"Dans (5)"_s); // a refused file changes nothing
+        QCOMPARE(a.inputs().rows[1].text, u"Dans (5)"_s); // a refused file changes nothing
     }
 
     void activityTable()
@@ -610,18 +616,19 @@ private slots:
 
         PerKgNorm& k = s.tools->perKg;
         QCOMPARE(k.activateCaption(), u"Aktivera vald norm."_s);
-        k.weight = u"20"_s;
-        k.age = u"5"_s; // children 2-5: row 24
+        k.inputs().weight = u"20"_s;
+        k.inputs().age = u"5"_s; // children 2-5: row 24
         k.choose(90);
-        QVERIFY(k.problem.isEmpty());
+        QVERIFY(k.inputs().problem.isEmpty());
         QCOMPARE(k.activateCaption(), u"Aktivera norm: Testnorm"_s);
-        QCOMPARE(k.gridRow[Nutrient::EnergyKj], u"2440"_s);
-        QCOMPARE(k.gridRow[Nutrient::Protein], u"20.0"_s);
-        QCOMPARE(k.gridRow[Nutrient::AscorbicAcid], u"40"_s);
+        QCOMPARE(k.inputs().gridRow[Nutrient::EnergyKj], u"2440"_s);
+        QCOMPARE(k.inputs().gridRow[Nutrient::Protein], u"20.0"_s);
+        QCOMPARE(k.inputs().gridRow[Nutrient::AscorbicAcid], u"40"_s);
         // 0.00001 per kg counts as missing: the standard norm's value stays.
         const float thiamin = s.rowValue(24, Nutrient::Thiamin);
-        QCOMPARE(k.gridRow[Nutrient::Thiamin], QString::number(thiamin, 'f', 2));
-        QCOMPARE(k.gridRow[Nutrient::Calcium], QString::number(s.rowValue(24, Nutrient::Calcium), 'f', 0));
+        QCOMPARE(k.inputs().gridRow[Nutrient::Thiamin], QString::number(thiamin, 'f', 2));
+        QCOMPARE(k.inputs().gridRow[Nutrient::Calcium],
+                 QString::number(s.rowValue(24, Nutrient::Calcium), 'f', 0));
 
         QVERIFY(k.activate());
         const Norm& n = s.program->norm;
@@ -655,10 +662,10 @@ private slots:
         QFETCH(QString, age);
         QFETCH(QString, weight);
         PerKgNorm& k = s.tools->perKg;
-        k.age = age;
-        k.weight = weight;
+        k.inputs().age = age;
+        k.inputs().weight = weight;
         k.choose(1);
-        QTEST(k.problem, "problem");
+        QTEST(k.inputs().problem, "problem");
         const Norm before = s.program->norm;
         QVERIFY(!k.activate());
         QTEST(s.dialogs.messages.value(0), "problem");
@@ -692,21 +699,21 @@ private slots:
         Ketogenic& k = s.tools->ketogenic;
         QFETCH(QString, ratio);
         QFETCH(QString, proteinPerKg);
-        k.cells = {u"10"_s, u"20"_s, u"75"_s, proteinPerKg, ratio, u"4"_s};
+        k.inputs().cells = {u"10"_s, u"20"_s, u"75"_s, proteinPerKg, ratio, u"4"_s};
         QVERIFY(k.compute());
-        QTEST(QStringList(k.perDay.begin(), k.perDay.end()), "perDay");
-        QTEST(QStringList(k.perMeal.begin(), k.perMeal.end()), "perMeal");
+        QTEST(QStringList(k.inputs().perDay.begin(), k.inputs().perDay.end()), "perDay");
+        QTEST(QStringList(k.inputs().perMeal.begin(), k.inputs().perMeal.end()), "perMeal");
         QTEST(k.carbohydrateNegative(), "negative");
-        QCOMPARE(k.gridRow[Nutrient::EnergyKcal], u"1500"_s);
-        QCOMPARE(k.gridRow[Nutrient::EnergyKj], u"6276"_s);
-        QCOMPARE(k.gridRow[Nutrient::AscorbicAcid],
+        QCOMPARE(k.inputs().gridRow[Nutrient::EnergyKcal], u"1500"_s);
+        QCOMPARE(k.inputs().gridRow[Nutrient::EnergyKj], u"6276"_s);
+        QCOMPARE(k.inputs().gridRow[Nutrient::AscorbicAcid],
                  QString::number(s.rowValue(11, Nutrient::AscorbicAcid), 'f', 0));
         QVERIFY(k.apply());
         const Norm& n = s.program->norm;
         QCOMPARE(n.kind, u"ketogennorm"_s);
         QCOMPARE(n.caption, u"Ketogen norm: 4 måltider/dag, Kvinna  10 år, 1500.00 kcal/dag"_s);
         QCOMPARE(n.active[Nutrient::Carbohydrate],
-                 k.gridRow[Nutrient::Carbohydrate].toFloat()); // even when negative
+                 k.inputs().gridRow[Nutrient::Carbohydrate].toFloat()); // even when negative
     }
 
     void ketogenicMealShares_data()
@@ -732,7 +739,7 @@ private slots:
             settings.setMealShareText(m, u"7"_s);
         Ketogenic& k = s.tools->ketogenic;
         QFETCH(QString, meals);
-        k.cells = {u"10"_s, u"20"_s, u"75"_s, u"1.5"_s, u"4"_s, meals};
+        k.inputs().cells = {u"10"_s, u"20"_s, u"75"_s, u"1.5"_s, u"4"_s, meals};
         QVERIFY(k.compute());
         QVERIFY(k.apply());
         QStringList shares;
@@ -751,7 +758,7 @@ private slots:
         QVERIFY(!k.compute()); // the age cell starts empty
         QCOMPARE(s.dialogs.messages, QStringList{u"Skriv ålder som ett heltal."_s});
         s.dialogs.clear();
-        k.cells = {u"200"_s, u"20"_s, u"75"_s, u"1.5"_s, u"4"_s, u"4"_s};
+        k.inputs().cells = {u"200"_s, u"20"_s, u"75"_s, u"1.5"_s, u"4"_s, u"4"_s};
         QVERIFY(k.compute());
         const Norm before = s.program->norm;
         QVERIFY(!k.apply());
@@ -761,8 +768,8 @@ private slots:
         for (const auto& [cell, text] :
              {std::pair{Ketogenic::Weight, u"0"_s}, std::pair{Ketogenic::KcalPerKg, u"x"_s},
               std::pair{Ketogenic::Ratio, u"-1"_s}}) {
-            k.cells = {u"10"_s, u"20"_s, u"75"_s, u"1.5"_s, u"4"_s, u"4"_s};
-            k.cells[cell] = text;
+            k.inputs().cells = {u"10"_s, u"20"_s, u"75"_s, u"1.5"_s, u"4"_s, u"4"_s};
+            k.inputs().cells[cell] = text;
             QVERIFY(k.compute());
             s.dialogs.clear();
             QVERIFY(!k.apply());
@@ -771,9 +778,9 @@ private slots:
             QVERIFY(sameNorm(s.program->norm, before));
         }
         // Girls of 0-13 and boys of 0-14 use the youngest group.
-        k.cells[Ketogenic::Age] = u"0"_s;
+        k.inputs().cells[Ketogenic::Age] = u"0"_s;
         QVERIFY(k.compute());
-        QCOMPARE(k.gridRow[Nutrient::AscorbicAcid],
+        QCOMPARE(k.inputs().gridRow[Nutrient::AscorbicAcid],
                  QString::number(s.rowValue(11, Nutrient::AscorbicAcid), 'f', 0));
     }
 
@@ -795,37 +802,37 @@ private slots:
         NormTools& t = *s.tools;
         // Inputs of one person, and the norm they give.
         if (extension == u".pers"_s) {
-            t.personal.inputs = {u"40"_s, u"60"_s, u"165"_s, Sex::Male, false, 2, 3, u"150"_s, 2, u"190"_s};
+            t.personal.inputs() = {u"40"_s, u"60"_s, u"165"_s, Sex::Male, false, 2, 3, u"150"_s, 2, u"190"_s};
             QVERIFY(t.personal.takeOver());
         } else if (extension == u".enorm"_s) {
-            t.own.sex = Sex::Male;
-            t.own.cells = {u"2500"_s, u"35"_s, u"20"_s, u"30"_s, u"50"_s};
+            t.own.inputs().sex = Sex::Male;
+            t.own.inputs().cells = {u"2500"_s, u"35"_s, u"20"_s, u"30"_s, u"50"_s};
             QVERIFY(t.own.compute());
-            t.own.gridRow[Nutrient::Iron] = u"17.5"_s;
+            t.own.inputs().gridRow[Nutrient::Iron] = u"17.5"_s;
             QVERIFY(t.own.accept());
         } else if (extension == u".harris"_s) {
-            t.harris.sex = Sex::Male;
-            t.harris.cells = {u"40"_s, u"80"_s, u"180"_s, u"1.5"_s};
+            t.harris.inputs().sex = Sex::Male;
+            t.harris.inputs().cells = {u"40"_s, u"80"_s, u"180"_s, u"1.5"_s};
             QVERIFY(t.harris.accept());
         } else if (extension == u".akt"_s) {
-            t.activities.age = u"30"_s;
-            t.activities.weight = u"70"_s;
-            t.activities.sex = Sex::Male;
-            t.activities.rows[1] = {u"Cykling (8)"_s, QString(), u"45"_s, QString(), u"8"_s};
+            t.activities.inputs().age = u"30"_s;
+            t.activities.inputs().weight = u"70"_s;
+            t.activities.inputs().sex = Sex::Male;
+            t.activities.inputs().rows[1] = {u"Cykling (8)"_s, QString(), u"45"_s, QString(), u"8"_s};
             t.activities.recompute();
         } else if (extension == u".kropp"_s) {
-            t.perKg.weight = u"20"_s;
-            t.perKg.age = u"7"_s;
-            t.perKg.sex = Sex::Male;
+            t.perKg.inputs().weight = u"20"_s;
+            t.perKg.inputs().age = u"7"_s;
+            t.perKg.inputs().sex = Sex::Male;
             t.perKg.choose(10);
-            t.perKg.gridRow[Nutrient::Iron] = u"9.9"_s;
+            t.perKg.inputs().gridRow[Nutrient::Iron] = u"9.9"_s;
             QVERIFY(t.perKg.activate());
         } else {
-            t.ketogenic.cells = {u"8"_s, u"25"_s, u"70"_s, u"1.2"_s, u"3"_s, u"3"_s};
+            t.ketogenic.inputs().cells = {u"8"_s, u"25"_s, u"70"_s, u"1.2"_s, u"3"_s, u"3"_s};
             QVERIFY(t.ketogenic.compute());
             QVERIFY(t.ketogenic.apply());
         }
-        const NormTools* tools = s.tools.get();
+        const NormTools* tools = s.tools;
         const QStringList saved = (extension == u".pers"_s)     ? tools->personal.save()
                                   : (extension == u".enorm"_s)  ? tools->own.save()
                                   : (extension == u".harris"_s) ? tools->harris.save()
@@ -846,12 +853,12 @@ private slots:
         // Another person in every tool, another norm, then the file again.
         Setup other;
         NormTools& u = *other.tools;
-        u.personal.inputs.age = u"70"_s;
-        u.own.cells[OwnEnergyNorm::Kcal] = u"1000"_s;
-        u.harris.cells[HarrisBenedict::Age] = u"70"_s;
-        u.activities.rows[5] = {u"Golf (4.8)"_s, u"1.00"_s, u"120"_s, u"100"_s, u"4.8"_s};
-        u.perKg.weight = u"99"_s;
-        u.ketogenic.cells[Ketogenic::Weight] = u"99"_s;
+        u.personal.inputs().age = u"70"_s;
+        u.own.inputs().cells[OwnEnergyNorm::Kcal] = u"1000"_s;
+        u.harris.inputs().cells[HarrisBenedict::Age] = u"70"_s;
+        u.activities.inputs().rows[5] = {u"Golf (4.8)"_s, u"1.00"_s, u"120"_s, u"100"_s, u"4.8"_s};
+        u.perKg.inputs().weight = u"99"_s;
+        u.ketogenic.inputs().cells[Ketogenic::Weight] = u"99"_s;
         for (const QString& f : QDir(s.folder.path()).entryList({u"person.*"_s}))
             QVERIFY(QFile::copy(s.folder.filePath(f), other.folder.filePath(f)));
         RegistrationFiles otherFiles(*other.program);
@@ -883,14 +890,14 @@ private slots:
         for (int i = 0; i < 66; ++i)
             older.append(QString::number(i));
         QVERIFY(t.own.load(older));
-        QCOMPARE(t.own.sex, Sex::Male);
-        QCOMPARE(t.own.gridRow[65], u"65"_s);
-        QVERIFY(t.own.gridRow[66].isEmpty());
+        QCOMPARE(t.own.inputs().sex, Sex::Male);
+        QCOMPARE(t.own.inputs().gridRow[65], u"65"_s);
+        QVERIFY(t.own.inputs().gridRow[66].isEmpty());
         QVERIFY(!t.own.load(older.mid(0, 40)));
         // Anything but "Man" is a woman.
         older[0] = u"man"_s;
         QVERIFY(t.own.load(older));
-        QCOMPARE(t.own.sex, Sex::Female);
+        QCOMPARE(t.own.inputs().sex, Sex::Female);
         // A personal-norm file whose choices are no whole numbers, or out of range.
         QStringList pers = t.personal.save();
         pers[4] = u"x"_s;
@@ -902,14 +909,14 @@ private slots:
         pers[7] = u"1"_s;
         pers[8] = u"0"_s;
         QVERIFY(t.personal.load(pers));
-        QVERIFY(t.personal.inputs.sick);
-        QCOMPARE(t.personal.inputs.sickLevel, 0);
+        QVERIFY(t.personal.inputs().sick);
+        QCOMPARE(t.personal.inputs().sickLevel, 0);
         // An activity list with a sex that is no number; a short list fills only its rows.
         QVERIFY(!t.activities.load({u"15"_s, u"55"_s, u"kvinna"_s}));
-        t.activities.rows[7].text = u"Kvar (3)"_s;
+        t.activities.inputs().rows[7].text = u"Kvar (3)"_s;
         QVERIFY(t.activities.load({u"15"_s, u"55"_s, u"0"_s, u"Dans (5)"_s, u"20"_s, u"5"_s}));
-        QCOMPARE(t.activities.rows[1].text, u"Dans (5)"_s);
-        QVERIFY(t.activities.rows[7].isEmpty());
+        QCOMPARE(t.activities.inputs().rows[1].text, u"Dans (5)"_s);
+        QVERIFY(t.activities.inputs().rows[7].isEmpty());
         // A ".kropp" always has 87 cells.
         QVERIFY(!t.perKg.load(QStringList(50, u"1"_s)));
     }
@@ -920,7 +927,7 @@ private slots:
     {
         Setup s;
         RegistrationFiles files(*s.program);
-        s.tools->ketogenic.cells = {u"8"_s, u"25"_s, u"70"_s, u"1.2"_s, u"3"_s, u"3"_s};
+        s.tools->ketogenic.inputs().cells = {u"8"_s, u"25"_s, u"70"_s, u"1.2"_s, u"3"_s, u"3"_s};
         QVERIFY(s.tools->ketogenic.compute());
         QVERIFY(s.tools->ketogenic.apply());
         QVERIFY(files.save(s.folder.filePath(u"k.diet"_s)));
@@ -933,24 +940,6 @@ private slots:
         QCOMPARE(s.program->instSettings().mealShareText(0), u"10"_s);
         QCOMPARE(s.program->norm.kind, u"ketogennorm"_s);
         QCOMPARE(s.program->norm.active[Nutrient::EnergyKcal], 1750.0f);
-    }
-
-    // A new registration keeps the norm and, with it, the inputs that
-    // explain it: saved again, the registration carries them.
-    void newRegistrationKeepsInputs()
-    {
-        Setup s;
-        s.tools->harris.cells = {u"40"_s, u"60"_s, u"165"_s, u"1.3"_s};
-        QVERIFY(s.tools->harris.accept());
-        s.program->registration().modified = false;
-        QVERIFY(s.program->newCalculation());
-        QCOMPARE(s.program->norm.kind, u"harrisnorm"_s);
-        QCOMPARE(s.tools->harris.cells[HarrisBenedict::Weight], u"60"_s);
-        RegistrationFiles files(*s.program);
-        QVERIFY(files.save(s.folder.filePath(u"ny.diet"_s)));
-        const std::optional<QStringList> harris = TextFile::readLines(s.folder.filePath(u"ny.harris"_s));
-        QVERIFY(harris);
-        QCOMPARE(harris->mid(0, 5), (QStringList{u"Kvinna"_s, u"40"_s, u"60"_s, u"165"_s, u"1.3"_s}));
     }
 
     // The tables' word: "Ange lösenord", masked, compared in upper case.

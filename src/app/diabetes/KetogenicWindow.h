@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "norms/NormToolWindow.h"
 
-class NormGridView;
-class NormTools;
-class Program;
-class QRadioButton;
 class QTableWidget;
 
 // "Kalkylering Ketogen kost": the child's values, the daily and per-meal
 // energy, fat, protein and carbohydrate, the proposed norm and "Verkställ".
-class KetogenicWindow : public QWidget
+class KetogenicWindow : public NormToolWindow
 {
     Q_OBJECT
 public:
@@ -18,9 +14,7 @@ public:
 
     QTableWidget* inputs() const { return m_inputs; }
     QTableWidget* results() const { return m_results; }
-
-    void open();
-    void showState();
+    void showInputs() override;
     void apply();
 
 protected:
@@ -28,12 +22,8 @@ protected:
 
 private:
     void readInputs();
+    void recompute();
 
-    Program& m_program;
-    NormTools& m_tools;
     QTableWidget* m_inputs;
     QTableWidget* m_results;
-    QRadioButton* m_woman;
-    QRadioButton* m_man;
-    NormGridView* m_norm;
 };

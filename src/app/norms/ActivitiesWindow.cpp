@@ -1,9 +1,9 @@
 #include "norms/ActivitiesWindow.h"
 
+#include "base/Dialogs.h"
 #include "lang/LanguageText.h"
 #include "norms/ActivityTableWindow.h"
 #include "norms/NormTools.h"
-#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "program/WidgetNames.h"
 
@@ -47,10 +47,8 @@ QTableWidget* activityGrid(QWidget* parent, const QString& name, const QStringLi
 } // namespace
 
 ActivitiesWindow::ActivitiesWindow(Program& program, NormTools& tools, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_program(program), m_tools(tools)
+    : NormToolWindow(program, tools, u"FormAktiv"_s, u"Dina aktiviteter"_s, parent)
 {
-    setObjectName(u"FormAktiv"_s);
-    setWindowTitle(u"Dina aktiviteter"_s);
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
@@ -68,13 +66,7 @@ ActivitiesWindow::ActivitiesWindow(Program& program, NormTools& tools, QWidget* 
     person->addLayout(form);
     auto* sexBox = new QWidget(this);
     sexBox->setObjectName(u"RadioGroupSex"_s);
-    auto* sexLayout = new QVBoxLayout(sexBox);
-    m_woman = new QRadioButton(u"Kvinna"_s, sexBox);
-    m_woman->setObjectName(u"RadioButtonKvinna"_s);
-    m_man = new QRadioButton(u"Man"_s, sexBox);
-    m_man->setObjectName(u"RadioButtonMan"_s);
-    sexLayout->addWidget(m_woman);
-    sexLayout->addWidget(m_man);
+    addSexButtons(new QVBoxLayout(sexBox), sexBox);
     person->addWidget(sexBox);
     auto* unitBox = new QWidget(this);
     unitBox->setObjectName(u"RadioGroupKcal"_s);
@@ -106,10 +98,7 @@ ActivitiesWindow::ActivitiesWindow(Program& program, NormTools& tools, QWidget* 
                    m_minutesLeft);
     person->addLayout(totals);
     left->addLayout(person);
-    m_problem = new QLabel(this);
-    m_problem->setObjectName(u"LabelProblem"_s);
-    m_problem->setStyleSheet(u"color: red;"_s);
-    m_problem->setWordWrap(true);
+    m_problem = problemLabel();
     left->addWidget(m_problem);
 
     m_kcalGrid =
@@ -126,8 +115,8 @@ ActivitiesWindow::ActivitiesWindow(Program& program, NormTools& tools, QWidget* 
         b->setObjectName(u"Button"_s + (step > 0 ? u"Plus"_s : u"Minus"_s) + QString::number(std::abs(step)));
         connect(b, &QPushButton::clicked, this, [this, step] {
             readInputs();
-            m_tools.activities.addMinutes(visibleGrid()->currentRow() + 1, step);
-            showState();
+            this->tools().activities.addMinutes(visibleGrid()->currentRow() + 1, step);
+            showInputs();
         });
         minuteButtons->addWidget(b);
     }
@@ -135,8 +124,8 @@ ActivitiesWindow::ActivitiesWindow(Program& program, NormTools& tools, QWidget* 
     remove->setObjectName(u"ButtonTabort"_s);
     connect(remove, &QPushButton::clicked, this, [this] {
         readInputs();
-        m_tools.activities.removeRow(visibleGrid()->currentRow() + 1);
-        showState();
+        this->tools().activities.removeRow(visibleGrid()->currentRow() + 1);
+        showInputs();
     });
     minuteButtons->addWidget(remove);
     left->addLayout(minuteButtons);
@@ -154,11 +143,11 @@ ActivitiesWindow::ActivitiesWindow(Program& program, NormTools& tools, QWidget* 
     left->addLayout(files);
     connect(saveList, &QPushButton::clicked, this, [this] {
         readInputs();
-        m_tools.activities.saveList();
+        this->tools().activities.saveList();
     });
     connect(loadList, &QPushButton::clicked, this, [this] {
-        if (m_tools.activities.loadList())
-            showState();
+        if (this->tools().activities.loadList())
+            showInputs();
     });
 
     m_groups = new QComboBox(this);
@@ -167,8 +156,7 @@ ActivitiesWindow::ActivitiesWindow(Program& program, NormTools& tools, QWidget* 
     m_picker = new QListWidget(this);
     m_picker->setObjectName(u"ListBoxAktiv"_s);
     right->addWidget(m_picker, 1);
-    auto* ok = new QPushButton(u"OK"_s, this);
-    ok->setObjectName(u"ButtonOK"_s);
+    auto* ok = button(u"OK"_s, u"ButtonOK"_s);
     right->addWidget(ok);
 
     m_chart = new QChart;
@@ -176,10 +164,7 @@ ActivitiesWindow::ActivitiesWindow(Program& program, NormTools& tools, QWidget* 
     view->setObjectName(u"ChartAktiv"_s);
     view->setMinimumHeight(220);
     right->addWidget(view, 1);
-    auto* basis = new QLabel(Activities::basisText(), this);
-    basis->setObjectName(u"LabelBasis"_s);
-    basis->setWordWrap(true);
-    right->addWidget(basis);
+    right->addWidget(basisLabel(Activities::basisText()));
 
     m_tableWindow = new ActivityTableWindow(program, tools, this);
     m_tableWindow->hide();
@@ -194,7 +179,7 @@ ActivitiesWindow::ActivitiesWindow(Program& program, NormTools& tools, QWidget* 
     fillGroups();
     for (QLineEdit* e : {m_age, m_weight})
         connect(e, &QLineEdit::textEdited, this, &ActivitiesWindow::recompute);
-    for (QRadioButton* b : {m_woman, m_man, m_kcal, m_kj})
+    for (QRadioButton* b : {womanButton(), manButton(), m_kcal, m_kj})
         connect(b, &QRadioButton::clicked, this, &ActivitiesWindow::recompute);
     connect(m_groups, &QComboBox::currentTextChanged, this, &ActivitiesWindow::fillPicker);
     connect(m_picker, &QListWidget::itemDoubleClicked, this, &ActivitiesWindow::addChosen);
@@ -209,13 +194,13 @@ ActivitiesWindow::ActivitiesWindow(Program& program, NormTools& tools, QWidget* 
                 const QSignalBlocker block(other);
                 other->setCurrentCell(row, 0);
             }
-            m_tools.activities.currentRow = row + 1;
+            this->tools().activities.inputs().currentRow = row + 1;
         });
     }
     m_filling = true;
-    m_age->setText(m_tools.activities.age);
-    m_weight->setText(m_tools.activities.weight);
-    m_woman->setChecked(true);
+    m_age->setText(this->tools().activities.inputs().age);
+    m_weight->setText(this->tools().activities.inputs().weight);
+    womanButton()->setChecked(true);
     m_kcal->setChecked(true);
     m_filling = false;
     resize(1200, 700);
@@ -225,7 +210,7 @@ void ActivitiesWindow::fillGroups()
 {
     const QSignalBlocker block(m_groups);
     m_groups->clear();
-    m_groups->addItems(m_tools.activities.table.groups());
+    m_groups->addItems(tools().activities.table.groups());
     m_groups->setCurrentIndex(0);
     fillPicker();
 }
@@ -233,21 +218,21 @@ void ActivitiesWindow::fillGroups()
 void ActivitiesWindow::fillPicker()
 {
     m_picker->clear();
-    m_picker->addItems(m_tools.activities.table.pickerLines(m_groups->currentText()));
+    m_picker->addItems(tools().activities.table.pickerLines(m_groups->currentText()));
 }
 
 QTableWidget* ActivitiesWindow::visibleGrid() const
 {
-    return m_tools.activities.unitKj ? m_kjGrid : m_kcalGrid;
+    return tools().activities.inputs().unitKj ? m_kjGrid : m_kcalGrid;
 }
 
 void ActivitiesWindow::readInputs()
 {
-    Activities& a = m_tools.activities;
-    a.age = m_age->text();
-    a.weight = m_weight->text();
-    a.sex = m_man->isChecked() ? Activities::Sex::Male : Activities::Sex::Female;
-    a.unitKj = m_kj->isChecked();
+    Activities::Inputs& in = tools().activities.inputs();
+    in.age = m_age->text();
+    in.weight = m_weight->text();
+    in.sex = sex();
+    in.unitKj = m_kj->isChecked();
 }
 
 void ActivitiesWindow::recompute()
@@ -255,8 +240,8 @@ void ActivitiesWindow::recompute()
     if (m_filling)
         return;
     readInputs();
-    m_tools.activities.recompute();
-    showState();
+    tools().activities.recompute();
+    showInputs();
 }
 
 void ActivitiesWindow::addChosen()
@@ -265,9 +250,9 @@ void ActivitiesWindow::addChosen()
     if (!item)
         return;
     readInputs();
-    if (m_tools.activities.addActivity(item->text())) {
-        showState();
-        visibleGrid()->setCurrentCell(m_tools.activities.currentRow - 1, 2);
+    if (tools().activities.addActivity(item->text())) {
+        showInputs();
+        visibleGrid()->setCurrentCell(tools().activities.inputs().currentRow - 1, 2);
     }
 }
 
@@ -275,30 +260,30 @@ void ActivitiesWindow::cellEdited(QTableWidget* grid, int row, int column)
 {
     if (m_filling)
         return;
-    Activities& a = m_tools.activities;
+    Activities& a = tools().activities;
     if (column == 2) {
         a.setMinutes(row + 1, grid->item(row, column)->text());
-        showState();
+        showInputs();
         return;
     }
-    m_program.dialogs().message(u"Du kan inte ändra i denna kolumn"_s);
-    showState();
+    program().dialogs().message(u"Du kan inte ändra i denna kolumn"_s);
+    showInputs();
 }
 
-void ActivitiesWindow::showState()
+void ActivitiesWindow::showInputs()
 {
     m_filling = true;
-    const Activities& a = m_tools.activities;
-    if (m_age->text() != a.age)
-        m_age->setText(a.age);
-    if (m_weight->text() != a.weight)
-        m_weight->setText(a.weight);
-    m_man->setChecked(a.sex == Activities::Sex::Male);
-    m_woman->setChecked(a.sex != Activities::Sex::Male);
-    m_kj->setChecked(a.unitKj);
-    m_kcal->setChecked(!a.unitKj);
+    const Activities& a = tools().activities;
+    const Activities::Inputs& in = a.inputs();
+    if (m_age->text() != in.age)
+        m_age->setText(in.age);
+    if (m_weight->text() != in.weight)
+        m_weight->setText(in.weight);
+    showSex(in.sex);
+    m_kj->setChecked(in.unitKj);
+    m_kcal->setChecked(!in.unitKj);
     for (int r = 1; r <= Activities::Rows; ++r) {
-        const Activities::Row& kcal = a.rows[std::size_t(r)];
+        const Activities::Row& kcal = in.rows[std::size_t(r)];
         const Activities::Row kj = a.kjRow(r);
         const QStringList k1 = {kcal.text, kcal.perMinute, kcal.minutes, kcal.total};
         const QStringList k2 = {kj.text, kj.perMinute, kj.minutes, kj.total};
@@ -307,8 +292,8 @@ void ActivitiesWindow::showState()
             m_kjGrid->item(r - 1, c)->setText(k2[c]);
         }
     }
-    m_kcalGrid->setVisible(!a.unitKj);
-    m_kjGrid->setVisible(a.unitKj);
+    m_kcalGrid->setVisible(!in.unitKj);
+    m_kjGrid->setVisible(in.unitKj);
     const Activities::Display& d = a.display();
     m_bmr->setText(d.bmrText);
     m_total->setText(d.extraText);
@@ -333,14 +318,14 @@ void ActivitiesWindow::showState()
     m_chart->addSeries(series);
     auto* categories = new QBarCategoryAxis;
     categories->append(
-        {languageText(m_program.language(), u"Intag"_s), languageText(m_program.language(), u"Förbrukn."_s)});
+        {languageText(program().language(), u"Intag"_s), languageText(program().language(), u"Förbrukn."_s)});
     auto* values = new QValueAxis;
     values->setLabelFormat(u"%.0f"_s);
     m_chart->addAxis(categories, Qt::AlignLeft);
     m_chart->addAxis(values, Qt::AlignBottom);
     series->attachAxis(categories);
     series->attachAxis(values);
-    m_chart->setTitle(languageText(m_program.language(), u"Dagens intag och förbruktning av energi, "_s) +
+    m_chart->setTitle(languageText(program().language(), u"Dagens intag och förbruktning av energi, "_s) +
                       d.unitName);
     m_filling = false;
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "norms/NormToolWindow.h"
 
 class ActivityTableWindow;
-class NormTools;
-class Program;
 class QChart;
 class QComboBox;
 class QLabel;
@@ -17,7 +15,7 @@ class QTableWidget;
 // activities with their minutes in kcal or kJ, and the chart of the day's
 // intake against the expenditure. Every change takes the expenditure over as
 // the norm.
-class ActivitiesWindow : public QWidget
+class ActivitiesWindow : public NormToolWindow
 {
     Q_OBJECT
 public:
@@ -33,7 +31,7 @@ public:
     // Refills the picker's groups (after start and after the table changed).
     void fillGroups();
     // Shows the model: inputs, rows, totals, chart.
-    void showState();
+    void showInputs() override;
     // Adds the picker's current line.
     void addChosen();
 
@@ -44,12 +42,8 @@ private:
     QTableWidget* visibleGrid() const;
     void cellEdited(QTableWidget* grid, int row, int column);
 
-    Program& m_program;
-    NormTools& m_tools;
     QLineEdit* m_age;
     QLineEdit* m_weight;
-    QRadioButton* m_woman;
-    QRadioButton* m_man;
     QRadioButton* m_kcal;
     QRadioButton* m_kj;
     QLineEdit* m_bmr;

@@ -1,8 +1,8 @@
 #include "norms/ActivityTableWindow.h"
 
+#include "base/Dialogs.h"
 #include "norms/NormToolSupport.h"
 #include "norms/NormTools.h"
-#include "base/Dialogs.h"
 #include "program/Program.h"
 
 #include <QHeaderView>
@@ -61,7 +61,7 @@ void ActivityTableWindow::showTable()
 
 void ActivityTableWindow::unlock()
 {
-    if (!NormToolSupport::unlockWithTableWord(m_program))
+    if (!NormToolSupport::unlockWithTableWord(m_program.normHost()))
         return;
     m_grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_grid->resizeColumnsToContents();
@@ -84,7 +84,7 @@ void ActivityTableWindow::save()
         m_program.dialogs().message(u"Kan ej spara aktivitetslistan"_s);
         return;
     }
-    m_tools.readActivityTable();
+    m_tools.readActivityTable(path);
     m_program.dialogs().message(u"Aktivitetslistan sparad"_s);
     emit tableSaved();
 }

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include "norms/NormToolWindow.h"
 
-class NormTools;
-class Program;
-class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTableWidget;
 
 // "Harris Benedict Equation for estimating energy requirements": the four
 // inputs, the live estimate and BMI, and "OK", which makes it the norm.
-class HarrisWindow : public QWidget
+class HarrisWindow : public NormToolWindow
 {
     Q_OBJECT
 public:
@@ -19,18 +16,14 @@ public:
 
     QTableWidget* grid() const { return m_grid; }
     QLineEdit* result() const { return m_result; }
-    // Shows the model's inputs (after a registration was opened).
-    void showInputs();
+    void showInputs() override;
     void accept();
 
 private:
     void readInputs();
+    void recompute();
 
-    Program& m_program;
-    NormTools& m_tools;
     QTableWidget* m_grid;
-    QRadioButton* m_woman;
-    QRadioButton* m_man;
     QRadioButton* m_kj;
     QRadioButton* m_kcal;
     QLineEdit* m_result;

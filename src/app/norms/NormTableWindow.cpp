@@ -91,14 +91,14 @@ void NormTableWindow::chooseRow(int row)
         return;
     // Rows the user edited are in the table already (written when the cursor left them).
     const FoodRecord record = FoodRecord::fromSqlRecord(m_model->record(row));
-    NormChoice::chooseRow(m_program, record);
+    NormChoice::chooseRow(m_program.normHost(), record);
     setWindowTitle(m_program.norm.caption);
     hide();
 }
 
 void NormTableWindow::unlock()
 {
-    if (!NormChoice::unlockEditing(m_program))
+    if (!NormChoice::unlockEditing(m_program.dialogs(), m_program.settings().tablePassword))
         return;
     // A double-click still chooses the row; editing starts by typing or F2.
     m_grid->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |

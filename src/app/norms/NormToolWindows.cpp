@@ -17,47 +17,27 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
+NormToolWindows::NormToolWindows(Program& program, MainWindow& main) : QObject(&main), m_program(program)
 {
-
-void showWindow(QWidget* w)
-{
-    w->show();
-    w->raise();
-}
-
-} // namespace
-
-NormToolWindows::NormToolWindows(Program& program, MainWindow& main)
-    : QObject(&main), m_program(program), m_tools(std::make_unique<NormTools>(program))
-{
-    m_personal = new PersonalNormWindow(program, *m_tools, &main);
-    m_own = new OwnEnergyNormWindow(program, *m_tools, &main);
-    m_harris = new HarrisWindow(program, *m_tools, &main);
-    m_activities = new ActivitiesWindow(program, *m_tools, &main);
-    m_perKg = new PerKgNormWindow(program, *m_tools, &main);
-    m_ketogenic = new KetogenicWindow(program, *m_tools, &main);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_personal, m_own, m_harris, m_activities, m_perKg, m_ketogenic})
+    NormTools& tools = program.normTools();
+    m_personal = new PersonalNormWindow(program, tools, &main);
+    m_own = new OwnEnergyNormWindow(program, tools, &main);
+    m_harris = new HarrisWindow(program, tools, &main);
+    m_activities = new ActivitiesWindow(program, tools, &main);
+    m_perKg = new PerKgNormWindow(program, tools, &main);
+    m_ketogenic = new KetogenicWindow(program, tools, &main);
+    m_all = {m_personal, m_own, m_harris, m_activities, m_perKg, m_ketogenic};
+    for (NormToolWindow* w : m_all)
         w->hide();
 
     const auto on = [&main](const QString& caption, auto slot) {
         if (QAction* a = main.menuAction(caption))
             QObject::connect(a, &QAction::triggered, &main, slot);
     };
-    on(u"Personlig norm, BMI"_s, [this] {
-        m_personal->showInputs();
-        showWindow(m_personal);
-    });
+    on(u"Personlig norm, BMI"_s, [this] { m_personal->open(); });
     on(u"Ange själv önskad energiförbrukning"_s, [this] { m_own->open(); });
-    on(u"Harris Benedict energy estimation"_s, [this] {
-        m_harris->showInputs();
-        showWindow(m_harris);
-    });
-    on(u"Aktiviteter"_s, [this] {
-        m_activities->showState();
-        showWindow(m_activities);
-    });
+    on(u"Harris Benedict energy estimation"_s, [this] { m_harris->open(); });
+    on(u"Aktiviteter"_s, [this] { m_activities->open(); });
     on(u"Per kg kroppsvikt"_s, [this] { m_perKg->open(); });
     // Visible windows show what the model holds after every recalculation,
     // so a registration opened while a tool is shown brings its inputs there.
@@ -86,18 +66,15 @@ NormToolWindows::NormToolWindows(Program& program, MainWindow& main)
 
 NormToolWindows::~NormToolWindows() = default;
 
+NormTools& NormToolWindows::tools()
+{
+    return m_program.normTools();
+}
+
 void NormToolWindows::showInputs()
 {
-    if (m_personal->isVisible())
-        m_personal->showInputs();
-    if (m_own->isVisible())
-        m_own->showInputs();
-    if (m_harris->isVisible())
-        m_harris->showInputs();
-    if (m_perKg->isVisible())
-        m_perKg->showInputs();
-    if (m_ketogenic->isVisible())
-        m_ketogenic->showState();
-    if (m_activities->isVisible())
-        m_activities->showState();
+    for (NormToolWindow* w : m_all) {
+        if (w->isVisible())
+            w->showInputs();
+    }
 }

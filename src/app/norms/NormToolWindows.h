@@ -1,21 +1,22 @@
 #pragma once
 
 #include <QObject>
-#include <memory>
+#include <array>
 
 class ActivitiesWindow;
 class HarrisWindow;
 class KetogenicWindow;
 class MainWindow;
 class NormTools;
+class NormToolWindow;
 class OwnEnergyNormWindow;
 class PerKgNormWindow;
 class PersonalNormWindow;
 class Program;
 
 // The windows of the norm tools, created once with the main window and shown
-// from the menu "Normer". Owns the tools' model; opening a registration shows
-// the inputs it brought.
+// from the menu "Normer". The tools are the program's; opening a registration
+// shows the inputs it brought.
 class NormToolWindows : public QObject
 {
     Q_OBJECT
@@ -23,7 +24,7 @@ public:
     NormToolWindows(Program& program, MainWindow& main);
     ~NormToolWindows() override;
 
-    NormTools& tools() { return *m_tools; }
+    NormTools& tools();
     PersonalNormWindow* personal() const { return m_personal; }
     OwnEnergyNormWindow* own() const { return m_own; }
     HarrisWindow* harris() const { return m_harris; }
@@ -36,11 +37,11 @@ public:
 
 private:
     Program& m_program;
-    std::unique_ptr<NormTools> m_tools;
     PersonalNormWindow* m_personal;
     OwnEnergyNormWindow* m_own;
     HarrisWindow* m_harris;
     ActivitiesWindow* m_activities;
     PerKgNormWindow* m_perKg;
     KetogenicWindow* m_ketogenic;
+    std::array<NormToolWindow*, 6> m_all;
 };

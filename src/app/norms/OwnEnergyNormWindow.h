@@ -1,25 +1,21 @@
 #pragma once
 
-#include <QWidget>
+#include "norms/NormToolWindow.h"
 
-class NormGridView;
-class NormTools;
-class Program;
 class QLineEdit;
-class QRadioButton;
 class QTableWidget;
 
 // "Ange önskat energiintag per dag.": energy, age and energy split typed by
 // the user, the proposed whole norm for editing, "OK" and "Spara denna norm".
-class OwnEnergyNormWindow : public QWidget
+class OwnEnergyNormWindow : public NormToolWindow
 {
     Q_OBJECT
 public:
     OwnEnergyNormWindow(Program& program, NormTools& tools, QWidget* parent = nullptr);
 
-    // What the menu does: the nutrient names, then the window.
-    void open();
-    void showInputs();
+    // The window opens with the proposal computed from the cells.
+    void open() override;
+    void showInputs() override;
 
 signals:
     // A row was added to the norm table.
@@ -29,11 +25,6 @@ private:
     void readInputs();
     void recompute();
 
-    Program& m_program;
-    NormTools& m_tools;
     QTableWidget* m_inputs;
-    QRadioButton* m_woman;
-    QRadioButton* m_man;
     QLineEdit* m_sum;
-    NormGridView* m_norm;
 };

@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,15 +18,14 @@
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 PerKgNormWindow::PerKgNormWindow(Program& program, NormTools& tools, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_program(program), m_tools(tools)
+    : NormToolWindow(program, tools, u"FormKgKroppsvikt"_s, u"Normer per kg kroppsvikt"_s, parent)
 {
-    setObjectName(u"FormKgKroppsvikt"_s);
-    setWindowTitle(u"Normer per kg kroppsvikt"_s);
     auto* layout = new QVBoxLayout(this);
 
     auto* inputs = new QHBoxLayout;
@@ -39,30 +39,15 @@ PerKgNormWindow::PerKgNormWindow(Program& program, NormTools& tools, QWidget* pa
     inputs->addLayout(form);
     auto* sexBox = new QWidget(this);
     sexBox->setObjectName(u"RadioGroup1"_s);
-    auto* sexLayout = new QVBoxLayout(sexBox);
-    m_woman = new QRadioButton(u"Kvinna"_s, sexBox);
-    m_woman->setObjectName(u"RadioButtonKvinna"_s);
-    m_man = new QRadioButton(u"Man"_s, sexBox);
-    m_man->setObjectName(u"RadioButtonMan"_s);
-    sexLayout->addWidget(m_woman);
-    sexLayout->addWidget(m_man);
+    addSexButtons(new QVBoxLayout(sexBox), sexBox);
     inputs->addWidget(sexBox);
-    m_activate = new QPushButton(this);
-    m_activate->setObjectName(u"ButtonAktivera"_s);
+    m_activate = button(QString(), u"ButtonAktivera"_s);
     inputs->addWidget(m_activate);
-    auto* basis = new QLabel(PerKgNorm::basisText(), this);
-    basis->setObjectName(u"LabelBasis"_s);
-    basis->setWordWrap(true);
-    inputs->addWidget(basis, 1);
+    inputs->addWidget(basisLabel(PerKgNorm::basisText()), 1);
     layout->addLayout(inputs);
-    m_problem = new QLabel(this);
-    m_problem->setObjectName(u"LabelProblem"_s);
-    m_problem->setStyleSheet(u"color: red;"_s);
+    m_problem = problemLabel();
     layout->addWidget(m_problem);
-
-    m_norm = new NormGridView(this);
-    m_norm->setObjectName(u"StringGrid2"_s);
-    layout->addWidget(m_norm);
+    addNormGrid(layout);
 
     auto* note =
         new QLabel(u"OBS! Dessa normer avser näringsintaget per kg kroppsvikt.  Dubbelklicka på den norm (i "
@@ -98,8 +83,7 @@ PerKgNormWindow::PerKgNormWindow(Program& program, NormTools& tools, QWidget* pa
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
     layout->addWidget(m_table, 1);
-    m_unlock = new QPushButton(u"Klicka här för att ändra/skapa en norm."_s, this);
-    m_unlock->setObjectName(u"ButtonAndra"_s);
+    m_unlock = button(u"Klicka här för att ändra/skapa en norm."_s, u"ButtonAndra"_s);
     layout->addWidget(m_unlock);
 
     // Nr, Norm and the nutrients except water and ash.
@@ -121,20 +105,20 @@ PerKgNormWindow::PerKgNormWindow(Program& program, NormTools& tools, QWidget* pa
 
     showInputs();
     // A value typed into the norm grid is the model's at once.
-    connect(m_norm, &NormGridView::rowEdited, this, [this] { m_tools.perKg.gridRow = m_norm->row(); });
-    connect(m_table, &QTableView::clicked, this, [this] {
-        // Energies follow protein, fat and carbohydrate, also after an edit.
-        if (!m_model->isDirty()) {
-            PerKgNorm::computePerKgEnergy(m_program.tables());
-            const int row = m_table->currentIndex().row();
-            m_model->select();
-            m_table->selectRow(row);
-        }
+    connect(normGrid(), &NormGridView::rowEdited, this,
+            [this] { this->tools().perKg.inputs().gridRow = normGrid()->row(); });
+    // While the table is being edited, a row is written when the cursor leaves
+    // it; its energies then follow. The table is read again only then, never
+    // between the two clicks of a double-click that chooses a norm.
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (m_editable)
+            QTimer::singleShot(0, this, &PerKgNormWindow::refreshEnergies);
     });
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { chooseRow(i.row()); });
+    m_table->installEventFilter(this);
     for (QLineEdit* e : {m_weight, m_age})
         connect(e, &QLineEdit::textEdited, this, &PerKgNormWindow::recompute);
-    for (QRadioButton* b : {m_woman, m_man})
+    for (QRadioButton* b : {womanButton(), manButton()})
         connect(b, &QRadioButton::clicked, this, &PerKgNormWindow::recompute);
     connect(m_activate, &QPushButton::clicked, this, &PerKgNormWindow::activate);
     connect(m_unlock, &QPushButton::clicked, this, &PerKgNormWindow::unlock);
@@ -143,27 +127,49 @@ PerKgNormWindow::PerKgNormWindow(Program& program, NormTools& tools, QWidget* pa
 
 void PerKgNormWindow::open()
 {
-    m_norm->setNames(m_program.nutrients());
-    PerKgNorm::computePerKgEnergy(m_program.tables());
+    refreshEnergies();
+    NormToolWindow::open();
+}
+
+void PerKgNormWindow::refreshEnergies()
+{
+    if (m_model->isDirty())
+        return;
+    PerKgNorm::computePerKgEnergy(program().tables());
+    const int row = m_table->currentIndex().row();
+    const int column = std::max(0, m_table->currentIndex().column());
     m_model->select();
-    showInputs();
-    show();
-    raise();
+    if (row >= 0)
+        m_table->setCurrentIndex(m_model->index(row, column));
+}
+
+bool PerKgNormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on a row chooses it, as a double-click does. While a cell is
+    // edited the keys go to its editor, not here.
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            chooseRow(m_table->currentIndex().row());
+            return true;
+        }
+    }
+    return NormToolWindow::eventFilter(watched, event);
 }
 
 void PerKgNormWindow::readInputs()
 {
-    PerKgNorm& k = m_tools.perKg;
-    k.weight = m_weight->text();
-    k.age = m_age->text();
-    k.sex = m_man->isChecked() ? PerKgNorm::Sex::Male : PerKgNorm::Sex::Female;
-    k.gridRow = m_norm->row();
+    PerKgNorm::Inputs& in = tools().perKg.inputs();
+    in.weight = m_weight->text();
+    in.age = m_age->text();
+    in.sex = sex();
+    in.gridRow = normGrid()->row();
 }
 
 void PerKgNormWindow::recompute()
 {
     readInputs();
-    m_tools.perKg.choose();
+    tools().perKg.choose();
     showInputs();
 }
 
@@ -172,21 +178,22 @@ void PerKgNormWindow::chooseRow(int row)
     if (row < 0 || row >= m_model->rowCount())
         return;
     readInputs();
-    m_tools.perKg.choose(m_model->record(row).value(0).toInt());
+    tools().perKg.choose(m_model->record(row).value(0).toInt());
     showInputs();
 }
 
 void PerKgNormWindow::activate()
 {
     readInputs();
-    if (m_tools.perKg.activate())
-        setWindowTitle(m_program.norm.caption);
+    if (tools().perKg.activate())
+        setWindowTitle(program().norm.caption);
 }
 
 void PerKgNormWindow::unlock()
 {
-    if (!m_tools.perKg.unlock())
+    if (!tools().perKg.unlock())
         return;
+    m_editable = true;
     m_table->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
     m_help->show();
@@ -196,14 +203,14 @@ void PerKgNormWindow::unlock()
 
 void PerKgNormWindow::showInputs()
 {
-    const PerKgNorm& k = m_tools.perKg;
-    if (m_weight->text() != k.weight)
-        m_weight->setText(k.weight);
-    if (m_age->text() != k.age)
-        m_age->setText(k.age);
-    m_man->setChecked(k.sex == PerKgNorm::Sex::Male);
-    m_woman->setChecked(k.sex != PerKgNorm::Sex::Male);
-    m_norm->setRow(k.gridRow);
+    const PerKgNorm& k = tools().perKg;
+    const PerKgNorm::Inputs& in = k.inputs();
+    if (m_weight->text() != in.weight)
+        m_weight->setText(in.weight);
+    if (m_age->text() != in.age)
+        m_age->setText(in.age);
+    showSex(in.sex);
+    normGrid()->setRow(in.gridRow);
     m_activate->setText(k.activateCaption());
-    m_problem->setText(k.problem);
+    m_problem->setText(in.problem);
 }

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include "norms/NormToolWindow.h"
 
-class NormGridView;
-class NormTools;
-class Program;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QSqlTableModel;
 class QTableView;
 
 // "Normer per kg kroppsvikt": the per-kg norms of `normkroppsvikt`, the
-// weight, age and sex, the resulting daily norm, and "Aktivera norm".
-class PerKgNormWindow : public QWidget
+// weight, age and sex, the resulting daily norm, and "Aktivera norm". A norm
+// is chosen by a double-click on its row or by Enter on it.
+class PerKgNormWindow : public NormToolWindow
 {
     Q_OBJECT
 public:
@@ -23,30 +20,31 @@ public:
     QTableView* table() const { return m_table; }
     QSqlTableModel* model() const { return m_model; }
     QPushButton* activateButton() const { return m_activate; }
-
-    void open();
-    void showInputs();
-    // A double-click on a row of the table.
+    void open() override;
+    void showInputs() override;
+    // A double-click on a row of the table, or Enter on it.
     void chooseRow(int row);
     void activate();
     void unlock();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void readInputs();
     void recompute();
+    // Energies of the per-kg table follow protein, fat and carbohydrate; the
+    // table is read again, on the same row.
+    void refreshEnergies();
 
-    Program& m_program;
-    NormTools& m_tools;
     QSqlTableModel* m_model;
     QTableView* m_table;
     QLineEdit* m_weight;
     QLineEdit* m_age;
-    QRadioButton* m_woman;
-    QRadioButton* m_man;
-    NormGridView* m_norm;
     QPushButton* m_activate;
     QPushButton* m_unlock;
     QLabel* m_problem;
     QLabel* m_nnrNote;
     QLabel* m_help;
+    bool m_editable = false;
 };

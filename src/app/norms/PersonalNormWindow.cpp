@@ -45,10 +45,8 @@ QLineEdit* edit(QWidget* parent, const QString& name)
 } // namespace
 
 PersonalNormWindow::PersonalNormWindow(Program& program, NormTools& tools, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_program(program), m_tools(tools)
+    : NormToolWindow(program, tools, u"FormPerson"_s, u"Personlig norm"_s, parent)
 {
-    setObjectName(u"FormPerson"_s);
-    setWindowTitle(u"Personlig norm"_s);
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
@@ -95,10 +93,8 @@ PersonalNormWindow::PersonalNormWindow(Program& program, NormTools& tools, QWidg
     left->addWidget(scale);
 
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(u"OK"_s, this);
-    ok->setObjectName(u"ButtonOK"_s);
-    auto* cancel = new QPushButton(u"Avbryt"_s, this);
-    cancel->setObjectName(u"ButtonAvbryt"_s);
+    auto* ok = button(u"OK"_s, u"ButtonOK"_s);
+    auto* cancel = button(u"Avbryt"_s, u"ButtonAvbryt"_s);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     left->addLayout(buttons);
@@ -124,17 +120,14 @@ PersonalNormWindow::PersonalNormWindow(Program& program, NormTools& tools, QWidg
     right->addWidget(m_workBox);
     right->addWidget(m_leisureBox);
     right->addWidget(m_sickBox);
-    auto* basis = new QLabel(PersonalNorm::basisText(), this);
-    basis->setObjectName(u"LabelBasis"_s);
-    basis->setWordWrap(true);
-    right->addWidget(basis);
+    right->addWidget(basisLabel(PersonalNorm::basisText()));
     right->addStretch(1);
 
     showInputs();
     for (QLineEdit* e : {m_age, m_weight, m_height, m_healthyBmr})
         connect(e, &QLineEdit::textEdited, this, &PersonalNormWindow::refresh);
     connect(m_special, &QLineEdit::textEdited, this, [this](const QString& t) {
-        m_tools.personal.setSpecialBmr(t);
+        this->tools().personal.setSpecialBmr(t);
         m_sickLevel->button(3)->setChecked(true);
         refresh();
     });
@@ -142,9 +135,9 @@ PersonalNormWindow::PersonalNormWindow(Program& program, NormTools& tools, QWidg
         connect(g, &QButtonGroup::idClicked, this, &PersonalNormWindow::refresh);
     for (QButtonGroup* g : {m_work, m_leisure}) {
         connect(g, &QButtonGroup::idClicked, this, [this, g] {
-            if (!m_tools.personal.adultChoiceAllowed()) {
+            if (!this->tools().personal.adultChoiceAllowed()) {
                 // Put back the choice the model holds.
-                const PersonalNorm::Inputs& in = m_tools.personal.inputs;
+                const PersonalNorm::Inputs& in = this->tools().personal.inputs();
                 g->button(g == m_work ? in.work : in.leisure)->setChecked(true);
                 return;
             }
@@ -158,7 +151,7 @@ PersonalNormWindow::PersonalNormWindow(Program& program, NormTools& tools, QWidg
 
 void PersonalNormWindow::readInputs()
 {
-    PersonalNorm::Inputs& in = m_tools.personal.inputs;
+    PersonalNorm::Inputs& in = this->tools().personal.inputs();
     in.age = m_age->text();
     in.weight = m_weight->text();
     in.height = m_height->text();
@@ -182,7 +175,7 @@ void PersonalNormWindow::refresh()
 void PersonalNormWindow::showInputs()
 {
     m_filling = true;
-    const PersonalNorm::Inputs& in = m_tools.personal.inputs;
+    const PersonalNorm::Inputs& in = this->tools().personal.inputs();
     const auto setText = [](QLineEdit* e, const QString& t) {
         if (e->text() != t)
             e->setText(t);
@@ -203,7 +196,7 @@ void PersonalNormWindow::showInputs()
     m_healthyBmrRow->setVisible(!in.sick);
     m_sickBox->setVisible(in.sick);
 
-    const PersonalNorm::Display d = m_tools.personal.compute();
+    const PersonalNorm::Display d = this->tools().personal.compute();
     m_workBox->setEnabled(d.adultChoices);
     m_leisureBox->setEnabled(d.adultChoices);
     m_energy->setText(d.energyText);
@@ -215,7 +208,7 @@ void PersonalNormWindow::showInputs()
 void PersonalNormWindow::accept()
 {
     readInputs();
-    m_tools.personal.takeOver();
+    this->tools().personal.takeOver();
     // The window closes whether or not the norm was taken over.
     hide();
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "norms/NormToolWindow.h"
 
-class NormTools;
-class Program;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -12,21 +10,19 @@ class QPushButton;
 
 // "Personlig norm": age, weight, height, sex, healthy or ill; work and
 // leisure or the illness level; the energy need and the BMI on its scale.
-class PersonalNormWindow : public QWidget
+class PersonalNormWindow : public NormToolWindow
 {
     Q_OBJECT
 public:
     PersonalNormWindow(Program& program, NormTools& tools, QWidget* parent = nullptr);
 
-    void showInputs();
+    void showInputs() override;
     void accept();
 
 private:
     void readInputs();
     void refresh();
 
-    Program& m_program;
-    NormTools& m_tools;
     QLineEdit* m_age;
     QLineEdit* m_weight;
     QLineEdit* m_height;

@@ -1,25 +1,34 @@
 #include "diabetes/Ketogenic.h"
 
-#include "catalogue/FoodRecord.h"
-#include "norms/NormToolSupport.h"
 #include "base/Dialogs.h"
-#include "program/Program.h"
+#include "catalogue/FoodRecord.h"
+#include "norms/NormToolHost.h"
+#include "norms/NormToolSupport.h"
+#include "norms/ProposedNorm.h"
+#include "settings/InstSettings.h"
 #include "text/LenientNumber.h"
 #include "text/NumberFormat.h"
 
 using namespace Qt::StringLiterals;
 using namespace NormToolSupport;
 
-Ketogenic::Ketogenic(Program& program, NutrientValues& ownNormValues)
-    : gridRow(emptyGridRow()), m_program(program), m_ownNormValues(ownNormValues)
+Ketogenic::Inputs& Ketogenic::inputs()
 {
+    return m_host.inputs().ketogenic;
+}
+
+const Ketogenic::Inputs& Ketogenic::inputs() const
+{
+    return m_host.inputs().ketogenic;
 }
 
 bool Ketogenic::compute()
 {
+    Inputs& in = inputs();
+    const auto& cells = in.cells;
     const std::optional<int> age = wholeNumber(cells[Age]);
     if (!age) {
-        m_program.dialogs().message(u"Skriv ålder som ett heltal."_s);
+        m_host.dialogs().message(u"Skriv ålder som ett heltal."_s);
         return false;
     }
     const double w = ParseLenientNumber(cells[Weight]);
@@ -29,7 +38,7 @@ bool Ketogenic::compute()
     double m = float(ParseLenientNumber(cells[MealsPerDay]));
     if (m < 1)
         m = 1;
-    m_meals = m;
+    in.meals = m;
 
     const double k = w * kcalPerKg;
     const double p = w * proteinPerKg;
@@ -37,37 +46,34 @@ bool Ketogenic::compute()
     const double units = 9.0 * ratio + 4.0 > 0 ? k / (9.0 * ratio + 4.0) : 0.0;
     const double c = units - p;
     const double f = (c + p) * ratio;
-    m_carbohydrate = float(c);
+    in.carbohydrate = float(c);
     const std::array<double, ResultCount> day = {k, f, p, c};
     for (int i = 0; i < ResultCount; ++i) {
-        perDay[std::size_t(i)] = NumberFormat::fixed(day[std::size_t(i)], 2);
-        perMeal[std::size_t(i)] = NumberFormat::fixed(day[std::size_t(i)] / m, 2);
+        in.perDay[std::size_t(i)] = NumberFormat::fixed(day[std::size_t(i)], 2);
+        in.perMeal[std::size_t(i)] = NumberFormat::fixed(day[std::size_t(i)] / m, 2);
     }
 
     // An age in no group keeps the vitamins and minerals shown; "Verkställ" refuses it.
-    if (const std::optional<int> number = AgeGroups::AgeGroupRow(AgeGroups::Tool::Ketogenic, sex, *age)) {
-        if (const std::optional<FoodRecord> row = normRow(m_program, *number))
-            copyStandardPart(*row, m_ownNormValues);
-    }
-    m_ownNormValues[Nutrient::EnergyKcal] = float(k);
-    m_ownNormValues[Nutrient::EnergyKj] = float(k * 4.184);
-    m_ownNormValues[Nutrient::Protein] = float(p);
-    m_ownNormValues[Nutrient::Fat] = float(f);
-    m_ownNormValues[Nutrient::Carbohydrate] = float(c);
-    gridRow = NormToolSupport::gridRow(m_program.nutrients(), m_ownNormValues);
+    NutrientValues& proposal = m_host.inputs().ownNormValues;
+    ProposedNorm::takeStandardPart(m_host, AgeGroups::Tool::Ketogenic, in.sex, *age, proposal);
+    proposal[Nutrient::EnergyKcal] = float(k);
+    proposal[Nutrient::EnergyKj] = float(k * 4.184);
+    proposal[Nutrient::Protein] = float(p);
+    proposal[Nutrient::Fat] = float(f);
+    proposal[Nutrient::Carbohydrate] = float(c);
+    in.gridRow = NormToolSupport::gridRow(m_host.nutrients(), proposal);
     return true;
 }
 
 bool Ketogenic::apply()
 {
-    Dialogs& dialogs = m_program.dialogs();
-    const std::optional<int> age = wholeNumber(cells[Age]);
-    if (!age) {
-        dialogs.message(u"Skriv ålder som ett heltal."_s);
+    Dialogs& dialogs = m_host.dialogs();
+    Inputs& in = inputs();
+    const auto& cells = in.cells;
+    if (!ProposedNorm::checkedAge(m_host, AgeGroups::Tool::Ketogenic, in.sex, cells[Age]))
         return false;
-    }
-    if (!AgeGroups::AgeGroupRow(AgeGroups::Tool::Ketogenic, sex, *age)) {
-        dialogs.message(ageGapMessage(*age));
+    if (const std::optional<QString> implausible = implausibleWeight(m_host, cells[Weight])) {
+        dialogs.message(*implausible);
         return false;
     }
     // A diet of no energy, or without a ratio, is no norm to apply.
@@ -83,21 +89,25 @@ bool Ketogenic::apply()
             return false;
         }
     }
-    Norm& norm = m_program.norm;
-    norm.caption = u"Ketogen norm: "_s + NumberFormat::fixed(m_meals, 0) + u" måltider/dag, "_s +
-                   sexWord(sex) + u' ' + cells[Age] + u" år, "_s + perDay[Kcal] + u" kcal/dag"_s;
-    norm.active = readGridRow(gridRow);
+    if (!ProposedNorm::holdsNorm(in.gridRow)) {
+        dialogs.message(ProposedNorm::emptyNormMessage(m_host));
+        return false;
+    }
+    Norm norm = m_host.norm();
+    norm.caption = u"Ketogen norm: "_s + NumberFormat::fixed(in.meals, 0) + u" måltider/dag, "_s +
+                   sexWord(in.sex) + u' ' + cells[Age] + u" år, "_s + in.perDay[Kcal] + u" kcal/dag"_s;
+    norm.active = readGridRow(in.gridRow);
 
     // The day's requirement is divided evenly over the first M meals.
     static constexpr std::array<double, 5> Shares = {1, 0.5, 0.33, 0.25, 0.2};
     std::array<double, 9> shares{};
-    const int meals = int(m_meals);
-    const bool even = double(meals) == m_meals && meals >= 1 && meals <= 5;
+    const int meals = int(in.meals);
+    const bool even = double(meals) == in.meals && meals >= 1 && meals <= 5;
     if (even) {
         for (int i = 0; i < meals; ++i)
             shares[std::size_t(i)] = Shares[std::size_t(meals - 1)];
     }
-    InstSettings& settings = m_program.instSettings();
+    InstSettings& settings = m_host.energySettings();
     for (int i = 0; i < 5; ++i)
         settings.setMealShareText(i, NumberFormat::fixed(shares[std::size_t(i)] * 100.0, 0));
     if (!even)
@@ -105,8 +115,9 @@ bool Ketogenic::apply()
             u"Måltidsfördelningen kan bara sättas för 1-5 måltider per dag; med %1 får alla måltider "
             "kravet 0. Ändra antalet måltider eller fördelningen under Arkiv/Inställningar."_s.arg(
                 cells[MealsPerDay]));
-    m_program.recalculateAll();
     norm.kind = u"ketogennorm"_s;
+    in.used = true;
+    m_host.applyNorm(norm);
     return true;
 }
 
@@ -119,23 +130,14 @@ QString Ketogenic::closingReminder()
 
 QStringList Ketogenic::save() const
 {
-    QStringList l = {sexLine(sex)};
-    for (const QString& c : cells)
-        l.append(c);
-    l += gridRow;
-    return l + dummyLines();
+    return ProposedNorm::save(inputs(), inputs().cells);
 }
 
 bool Ketogenic::load(const QStringList& lines)
 {
     constexpr int current = 1 + InputCount + GridCells + DummyLines - 1; // 103: fewer is an older file
-    const int gridCells = lines.size() < current ? OlderGridCells : GridCells;
-    if (lines.size() < 1 + InputCount + gridCells)
+    if (!ProposedNorm::load(lines, current, inputs(), inputs().cells))
         return false;
-    sex = sexFromLine(lines[0]);
-    for (int i = 0; i < InputCount; ++i)
-        cells[std::size_t(i)] = lines[1 + i];
-    setGridCells(gridRow, lines, 1 + InputCount, gridCells);
     compute();
     return true;
 }

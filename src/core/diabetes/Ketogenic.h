@@ -2,12 +2,12 @@
 
 #include "catalogue/Nutrients.h"
 #include "norms/AgeGroups.h"
+#include "norms/NormToolInputs.h"
 
 #include <QString>
 #include <QStringList>
-#include <array>
 
-class Program;
+class NormToolHost;
 
 // "Kalkylering Ketogen kost": a ketogenic diet for a child from the desired
 // weight, energy and protein per kg, the ketogenic ratio (grams of fat to
@@ -17,29 +17,38 @@ class Ketogenic
 {
 public:
     using Sex = AgeGroups::Sex;
-    enum Input { Age, Weight, KcalPerKg, ProteinPerKg, Ratio, MealsPerDay, InputCount };
-    enum Result { Kcal, FatGrams, ProteinGrams, CarbohydrateGrams, ResultCount };
+    using Inputs = KetogenicInputs;
+    using Input = Inputs::Input;
+    using Result = Inputs::Result;
+    static constexpr Input Age = Inputs::Age;
+    static constexpr Input Weight = Inputs::Weight;
+    static constexpr Input KcalPerKg = Inputs::KcalPerKg;
+    static constexpr Input ProteinPerKg = Inputs::ProteinPerKg;
+    static constexpr Input Ratio = Inputs::Ratio;
+    static constexpr Input MealsPerDay = Inputs::MealsPerDay;
+    static constexpr int InputCount = Inputs::InputCount;
+    static constexpr Result Kcal = Inputs::Kcal;
+    static constexpr Result FatGrams = Inputs::FatGrams;
+    static constexpr Result ProteinGrams = Inputs::ProteinGrams;
+    static constexpr Result CarbohydrateGrams = Inputs::CarbohydrateGrams;
+    static constexpr int ResultCount = Inputs::ResultCount;
 
-    Ketogenic(Program& program, NutrientValues& ownNormValues);
+    explicit Ketogenic(NormToolHost& host) : m_host(host) {}
 
-    Sex sex = Sex::Female;
-    std::array<QString, InputCount> cells = {
-        QString(), QString(), QString(), QStringLiteral("1,5"), QStringLiteral("4"), QStringLiteral("4")};
-    // "Per dag" and "Per måltid" of calories, fat, protein and carbohydrate, two decimals.
-    std::array<QString, ResultCount> perDay;
-    std::array<QString, ResultCount> perMeal;
-    // The proposed norm as shown and edited: 87 cells.
-    QStringList gridRow;
+    // Sex, cells, results and the proposed norm (87 cells), kept with the registration.
+    Inputs& inputs();
+    const Inputs& inputs() const;
 
-    double mealsPerDay() const { return m_meals; }
+    double mealsPerDay() const { return inputs().meals; }
     // A negative daily carbohydrate is drawn in red.
-    bool carbohydrateNegative() const { return m_carbohydrate < 0; }
+    bool carbohydrateNegative() const { return inputs().carbohydrate < 0; }
 
     // Recomputes the results and the proposed norm. False, with "Skriv ålder
     // som ett heltal.", when the age is not a whole number.
     bool compute();
     // "Verkställ": the grid row becomes the norm and the meal shares follow
-    // the meals per day. False (nothing changed) for an age in no group.
+    // the meals per day. False (nothing changed) for an age in no group, a
+    // value no person has or a grid that holds no norm.
     bool apply();
     // What closing the window always says.
     static QString closingReminder();
@@ -47,15 +56,9 @@ public:
     // The ".ketogen" side file. Loading recomputes from the norm table.
     QStringList save() const;
     bool load(const QStringList& lines);
-    // Opening a registration applies the norm only when its file was read:
-    // without one there are no inputs of this registration to apply.
-    bool readWithRegistration = false;
 
     static QString basisText();
 
 private:
-    Program& m_program;
-    NutrientValues& m_ownNormValues;
-    double m_meals = 1;
-    double m_carbohydrate = 0;
+    NormToolHost& m_host;
 };

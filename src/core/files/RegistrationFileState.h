@@ -1,5 +1,7 @@
 #pragma once
 
+#include "norms/NormToolInputs.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -43,6 +45,10 @@ struct RegistrationFileState {
     // grid, by grid row (row 0 is the title row and never written).
     std::array<QString, CarbRatioRows> carbRatio;
     std::array<QString, CarbFactorRows> carbFactor;
+
+    // What the norm tools know of this person: every tool's inputs and
+    // what its window shows computed from them.
+    NormToolInputs toolInputs;
 
     // The lines of the norm tools' side files read with this registration
     // for tools that have not taken them over, by extension (".akt"). Kept

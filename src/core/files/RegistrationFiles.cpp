@@ -2,10 +2,10 @@
 
 #include "norms/NormChoice.h"
 
+#include "base/Dialogs.h"
 #include "files/DietFoodSource.h"
 #include "files/MealListsFromRegistration.h"
 #include "files/SideFiles.h"
-#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "recipes/MealAdding.h"
 #include "registration/MealEditor.h"
@@ -135,11 +135,20 @@ void RegistrationFiles::writeSideFiles(const QString& name)
     if (!TextFile::writeLines(SideFiles::withExtension(name, u".norm"_s), SideFiles::writeNorm(norm)))
         dialogs.message(u"Kan ej spara aktuell norm"_s);
 
+    // The side file of the tool that made the norm, from this registration's
+    // own inputs only. Without them (the norm came with a file whose side
+    // file was missing) a file of that name left by another registration
+    // must not stay beside this one.
     ToolSideFiles& tools = m_program.toolSideFiles();
     if (const ToolSideFiles::Tool* tool = tools.byNormKind(m_program.norm.kind)) {
-        if (!TextFile::writeLines(SideFiles::withExtension(name, tool->extension),
-                                  tools.linesFor(tool->extension, state.toolLines)))
+        const QString path = SideFiles::withExtension(name, tool->extension);
+        const QStringList lines = tools.linesFor(tool->extension, state.toolLines);
+        if (lines.isEmpty()) {
+            if (QFile::exists(path))
+                QFile::remove(path);
+        } else if (!TextFile::writeLines(path, lines)) {
             dialogs.message(tool->saveError);
+        }
     }
 }
 
@@ -208,6 +217,10 @@ bool RegistrationFiles::readSideFilesBeforeDiet(const QString& fileName)
             SideFiles::readDayNames(*lines, m_program.registration().dayNames);
     }
     readNormFile(fileName);
+    // The ideal energy split of this registration follows its own norm, and
+    // before any tool computes with it: a split left by the registration
+    // opened before must not reach this one.
+    NormChoice::updateDistributionFromNorm(m_program.norm.active, m_program.instSettings());
 
     // The side file of the tool that produced the norm.
     ToolSideFiles::Tool* tool = tools.byNormKind(m_program.norm.kind);
@@ -229,8 +242,17 @@ bool RegistrationFiles::readSideFilesBeforeDiet(const QString& fileName)
         if (tool->afterOpen)
             tool->afterOpen();
     }
-    NormChoice::updateDistributionFromNorm(m_program);
     return true;
+}
+
+DietFormat::ReadResult RegistrationFiles::readRegistration(const QString& fileName, bool* sideFilesRead)
+{
+    const bool sideFiles = readSideFilesBeforeDiet(fileName);
+    if (sideFilesRead)
+        *sideFilesRead = sideFiles;
+    if (!sideFiles)
+        return DietFormat::ReadResult{};
+    return readDiet(fileName);
 }
 
 DietFormat::ReadResult RegistrationFiles::readDiet(const QString& fileName)
@@ -289,14 +311,14 @@ bool RegistrationFiles::open(const QString& handedOver)
     }
     const QString name = absoluteName(chosen);
 
-    if (!readSideFilesBeforeDiet(name)) {
+    // The tables may have been edited since the last file was read.
+    foodSource().refresh();
+    bool sideFilesRead = true;
+    const DietFormat::ReadResult r = readRegistration(name, &sideFilesRead);
+    if (!sideFilesRead) {
         m_program.recalculateAll();
         return false;
     }
-
-    // The tables may have been edited since the last file was read.
-    foodSource().refresh();
-    const DietFormat::ReadResult r = readDiet(name);
     RegistrationFileState& state = m_program.registrationFile();
     if (r.status == DietFormat::ReadResult::Status::OlderLayout) {
         for (const QString& m : r.unknownCodes)

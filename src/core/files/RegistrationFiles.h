@@ -50,9 +50,16 @@ public:
     // A name as the program reads it: relative names are in the program folder.
     QString absoluteName(const QString& fileName) const;
 
-    // Reads a ".diet" file into the emptied registration, as opening and the
-    // statistics run do. `error` tells the caller that the file could not be
-    // read (the lines read before the error are in the registration).
+    // Reads a registration into the emptied registration with its side files
+    // (information text, day names, norm, the side file of the tool that made
+    // the norm, applied as the tool does): the one way a file is opened, by
+    // "Hämta beräkning", the statistics run and the batch commands.
+    // `sideFilesRead` is false when a tool's side file could not be read and
+    // the opening ends there (the ".diet" file is then not read).
+    DietFormat::ReadResult readRegistration(const QString& fileName, bool* sideFilesRead = nullptr);
+    // Reads only the ".diet" file into the emptied registration. A file that
+    // cannot be read gives the status Error (the lines read before the error
+    // are in the registration).
     DietFormat::ReadResult readDiet(const QString& fileName);
     // Sets the window and registration titles after a file was read.
     void setOpenedTitles(const QString& fileName, const QString& date);

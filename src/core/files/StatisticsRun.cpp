@@ -1,13 +1,13 @@
 #include "files/StatisticsRun.h"
 #include "files/MealListsFromRegistration.h"
 
+#include "base/Dialogs.h"
 #include "catalogue/NutrientList.h"
 #include "files/DietFoodSource.h"
 #include "files/RegistrationFiles.h"
 #include "files/SideFiles.h"
 #include "files/SkvField.h"
 #include "lang/MealNames.h"
-#include "base/Dialogs.h"
 #include "program/Program.h"
 #include "text/NumberFormat.h"
 #include "text/TextFile.h"
@@ -277,13 +277,10 @@ StatisticsRun::Result StatisticsRun::run(const QString& folder, const QStringLis
         } else {
             m_program.clearRegistration();
         }
+        // Opened as "Hämta beräkning" opens it: day names, norm and the
+        // norm tool's side file included.
         const QString path = QDir(folder).filePath(file);
-        const QString dnamn = SideFiles::withExtension(path, u".dnamn"_s);
-        if (QFile::exists(dnamn)) {
-            if (const std::optional<QStringList> lines = TextFile::readLines(dnamn))
-                SideFiles::readDayNames(*lines, reg.dayNames);
-        }
-        const DietFormat::ReadResult r = m_files.readDiet(path);
+        const DietFormat::ReadResult r = m_files.readRegistration(path);
         if (r.status == DietFormat::ReadResult::Status::OlderLayout) {
             m_program.recalculateAll();
             dialogs.status(QString());

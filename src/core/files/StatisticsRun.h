@@ -31,8 +31,8 @@ struct StatisticsOptions {
 };
 
 // Turns a folder of registrations into "statistik.skv". Each file is read
-// into the program's registration as opening does (without its norm and tool
-// side files), recalculated, and its lines added.
+// into the program's registration exactly as opening does (its norm and the
+// norm tool's side file included), recalculated, and its lines added.
 class StatisticsRun
 {
 public:

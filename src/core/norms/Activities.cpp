@@ -1,10 +1,11 @@
 #include "norms/Activities.h"
 
+#include "base/Dialogs.h"
 #include "catalogue/FoodRecord.h"
 #include "files/SideFiles.h"
+#include "norms/NormToolHost.h"
 #include "norms/NormToolSupport.h"
-#include "base/Dialogs.h"
-#include "program/Program.h"
+#include "tables/TableStore.h"
 #include "text/LenientNumber.h"
 #include "text/NumberFormat.h"
 #include "text/TextFile.h"
@@ -44,23 +45,42 @@ std::optional<double> Activities::restingRateFor(Sex sex, int age, double weight
     return std::nullopt;
 }
 
+Activities::Inputs& Activities::inputs()
+{
+    return m_host.inputs().activities;
+}
+
+const Activities::Inputs& Activities::inputs() const
+{
+    return m_host.inputs().activities;
+}
+
 void Activities::computeRestingRate()
 {
+    Inputs& in = inputs();
+    const auto& age = in.age;
+    auto& rows = in.rows;
     const int years = int(NumberFormat::rounded(ParseLenientNumber(age)));
-    if (const std::optional<double> r = restingRateFor(sex, years, ParseLenientNumber(weight)))
-        m_restingRate = *r;
+    if (const std::optional<double> r = restingRateFor(in.sex, years, ParseLenientNumber(in.weight)))
+        in.restingRate = *r;
     for (int r = 1; r <= Rows; ++r) {
         Row& row = rows[std::size_t(r)];
         if (row.isEmpty())
             continue;
-        const double perMinute = (ParseLenientNumber(row.factor) - 1.0) * m_restingRate / 1440.0;
+        const double perMinute = (ParseLenientNumber(row.factor) - 1.0) * in.restingRate / 1440.0;
         row.perMinute = NumberFormat::fixed(perMinute, 2);
     }
 }
 
-void Activities::recompute()
+void Activities::recompute(bool takeOver)
 {
     computeRestingRate();
+    Inputs& in = inputs();
+    const auto& age = in.age;
+    const auto& weight = in.weight;
+    const auto& sex = in.sex;
+    auto& rows = in.rows;
+    Display& display = in.display;
     double extra = 0;
     double minutes = 0;
     for (int r = 1; r <= Rows; ++r) {
@@ -72,16 +92,16 @@ void Activities::recompute()
         extra += kcal;
         minutes += ParseLenientNumber(row.minutes);
     }
-    m_expenditure = m_restingRate + extra;
-    const double unit = unitKj ? KjPerKcal : 1.0;
-    m_display.bmrText = NumberFormat::fixed(m_restingRate * unit, 0);
-    m_display.extraText = NumberFormat::fixed(extra * unit, 0);
+    in.expenditure = in.restingRate + extra;
+    const double unit = in.unitKj ? KjPerKcal : 1.0;
+    display.bmrText = NumberFormat::fixed(in.restingRate * unit, 0);
+    display.extraText = NumberFormat::fixed(extra * unit, 0);
     // Minutes without an activity count as rest: R already covers the whole day.
-    m_display.minutesLeftText = NumberFormat::fixed(1440.0 - minutes, 0);
-    m_display.resting = m_restingRate * unit;
-    m_display.extra = extra * unit;
-    m_display.unitName = unitKj ? u"kJ"_s : u"kcal"_s;
-    m_display.problem.clear();
+    display.minutesLeftText = NumberFormat::fixed(1440.0 - minutes, 0);
+    display.resting = in.restingRate * unit;
+    display.extra = extra * unit;
+    display.unitName = in.unitKj ? u"kJ"_s : u"kcal"_s;
+    display.problem.clear();
 
     // The norm follows, unless the person's data do not allow a norm.
     double ageValue = 0;
@@ -92,35 +112,37 @@ void Activities::recompute()
     const std::optional<int> number =
         ageRead ? AgeGroups::AgeGroupRow(AgeGroups::Tool::Activities, sex, years) : std::nullopt;
     if (!weightRead || weightValue <= 0)
-        m_display.problem = u"Skriv vikten i kg som ett tal större än 0; normen ändras inte."_s;
+        display.problem = u"Skriv vikten i kg som ett tal större än 0; normen ändras inte."_s;
     else if (!ageRead)
-        m_display.problem = u"Skriv åldern i hela år; normen ändras inte."_s;
+        display.problem = u"Skriv åldern i hela år; normen ändras inte."_s;
+    else if (const std::optional<QString> implausible = implausiblePerson(m_host, age, weight))
+        display.problem = *implausible;
     else if (!number)
-        m_display.problem = ageGapMessage(years);
+        display.problem = ageGapMessage(years);
 
-    if (m_display.problem.isEmpty()) {
+    if (display.problem.isEmpty() && takeOver) {
         const int rowNumber = number.value_or(0);
-        Norm& norm = m_program.norm;
+        Norm norm = m_host.norm();
         if (const std::optional<FoodRecord> row =
-                m_program.tables().findByCode(u"normer"_s, QString::number(rowNumber))) {
+                m_host.tables().findByCode(u"normer"_s, QString::number(rowNumber))) {
             norm.baseNumber = rowNumber;
             norm.baseName = row->name.left(Norm::NameLength);
             copyStandardPart(*row, norm.baseValues);
             copyStandardPart(*row, norm.active);
         }
-        const double kj = m_expenditure * KjPerKcal;
-        norm.active[Nutrient::EnergyKcal] = float(m_expenditure);
+        const double kj = in.expenditure * KjPerKcal;
+        norm.active[Nutrient::EnergyKcal] = float(in.expenditure);
         norm.active[Nutrient::EnergyKj] = float(kj);
-        setIdealGrams(m_program, kj, true, norm.active);
+        setIdealGrams(m_host, kj, true, norm.active);
         norm.caption = sexWord(sex) + age + u" år, "_s + weight + u" kg.  "_s +
-                       NumberFormat::fixed(m_expenditure, 0) + u" kcal/dag"_s;
+                       NumberFormat::fixed(in.expenditure, 0) + u" kcal/dag"_s;
         norm.kind = u"aktivnorm"_s;
+        in.used = true;
+        m_host.applyNorm(norm);
+    } else {
+        m_host.recalculate();
     }
-    m_program.recalculateAll();
-    const Registration& reg = m_program.registration();
-    const double eatenKcal = m_program.totals().daySum[std::size_t(reg.currentDay)][Nutrient::EnergyKcal];
-    const double eatenKj = m_program.totals().daySum[std::size_t(reg.currentDay)][Nutrient::EnergyKj];
-    m_display.intake = unitKj ? eatenKj : eatenKcal;
+    display.intake = m_host.energyEatenToday(in.unitKj);
 }
 
 bool Activities::addActivity(const QString& pickerLine)
@@ -128,27 +150,30 @@ bool Activities::addActivity(const QString& pickerLine)
     if (pickerLine.isEmpty())
         return false;
     computeRestingRate();
+    Inputs& in = inputs();
+    auto& rows = in.rows;
     int free = 0;
     for (int r = 1; r <= Rows && free == 0; ++r) {
         if (rows[std::size_t(r)].isEmpty())
             free = r;
     }
     if (free == 0) {
-        m_program.dialogs().message(u"Alla %1 rader är upptagna. Ta bort en rad först."_s.arg(Rows));
+        m_host.dialogs().message(u"Alla %1 rader är upptagna. Ta bort en rad först."_s.arg(Rows));
         return false;
     }
     Row& row = rows[std::size_t(free)];
     row.text = pickerLine;
     row.factor = table.factorOfPickerLine(pickerLine);
-    row.perMinute = NumberFormat::fixed((ParseLenientNumber(row.factor) - 1.0) * m_restingRate / 1440.0, 2);
+    row.perMinute = NumberFormat::fixed((ParseLenientNumber(row.factor) - 1.0) * in.restingRate / 1440.0, 2);
     row.minutes = QString::number(DefaultMinutes);
-    currentRow = free;
+    in.currentRow = free;
     recompute();
     return true;
 }
 
 void Activities::addMinutes(int r, int step)
 {
+    auto& rows = inputs().rows;
     if (r < 1 || r > Rows || rows[std::size_t(r)].perMinute.isEmpty())
         return;
     Row& row = rows[std::size_t(r)];
@@ -161,6 +186,7 @@ void Activities::removeRow(int r)
 {
     if (r < 1 || r > Rows)
         return;
+    auto& rows = inputs().rows;
     for (int i = r; i < Rows; ++i)
         rows[std::size_t(i)] = rows[std::size_t(i + 1)];
     rows[Rows] = Row();
@@ -171,18 +197,18 @@ void Activities::setMinutes(int r, const QString& text)
 {
     if (r < 1 || r > Rows)
         return;
-    rows[std::size_t(r)].minutes = text;
+    inputs().rows[std::size_t(r)].minutes = text;
     recompute();
 }
 
 void Activities::clearRows()
 {
-    rows.fill(Row());
+    inputs().rows.fill(Row());
 }
 
 Activities::Row Activities::kjRow(int r) const
 {
-    Row k = rows[std::size_t(r)];
+    Row k = inputs().rows[std::size_t(r)];
     if (k.isEmpty())
         return k;
     k.perMinute = NumberFormat::fixed(ParseLenientNumber(k.perMinute) * KjPerKcal, 0);
@@ -192,15 +218,16 @@ Activities::Row Activities::kjRow(int r) const
 
 QStringList Activities::save() const
 {
-    QStringList l = {age, weight, QString::number(sex == Sex::Male ? 1 : 0)};
+    const Inputs& in = inputs();
+    QStringList l = {in.age, in.weight, QString::number(in.sex == Sex::Male ? 1 : 0)};
     for (int r = 1; r <= Rows; ++r) {
-        const Row& row = rows[std::size_t(r)];
+        const Row& row = in.rows[std::size_t(r)];
         l << row.text << row.minutes << row.factor;
     }
     return l;
 }
 
-bool Activities::load(const QStringList& lines)
+bool Activities::load(const QStringList& lines, bool takeOver)
 {
     if (lines.size() < 3)
         return false;
@@ -210,26 +237,28 @@ bool Activities::load(const QStringList& lines)
     // A list replaces every row: a shorter file must not leave rows of the
     // list (or the person) shown before.
     clearRows();
-    age = lines[0];
-    weight = lines[1];
-    sex = *sexIndex == 1 ? Sex::Male : Sex::Female;
+    Inputs& in = inputs();
+    in.age = lines[0];
+    in.weight = lines[1];
+    in.sex = *sexIndex == 1 ? Sex::Male : Sex::Female;
     for (int r = 1; r <= Rows && 3 + 3 * (r - 1) < lines.size(); ++r) {
         const int at = 3 + 3 * (r - 1);
-        Row& row = rows[std::size_t(r)];
+        Row& row = in.rows[std::size_t(r)];
         row.text = lines[at];
         row.minutes = lines.value(at + 1);
         row.factor = lines.value(at + 2);
     }
-    currentRow = 1;
-    recompute();
+    in.currentRow = 1;
+    in.used = true;
+    recompute(takeOver);
     return true;
 }
 
 bool Activities::saveList()
 {
-    Dialogs& dialogs = m_program.dialogs();
+    Dialogs& dialogs = m_host.dialogs();
     QString name = dialogs.saveFileName(
-        {u"Spara aktivitetslista"_s, u"aktivitet (*.akt)"_s, m_program.registrationFolder(), QString()});
+        {u"Spara aktivitetslista"_s, u"aktivitet (*.akt)"_s, m_host.registrationFolder(), QString()});
     if (name.isEmpty())
         return false;
     name = SideFiles::withExtension(name, u".akt"_s);
@@ -242,9 +271,9 @@ bool Activities::saveList()
 
 bool Activities::loadList()
 {
-    Dialogs& dialogs = m_program.dialogs();
+    Dialogs& dialogs = m_host.dialogs();
     const QString name = dialogs.openFileName(
-        {u"Hämta aktivitetslista"_s, u"Aktiviteter (*.akt)"_s, m_program.registrationFolder(), QString()});
+        {u"Hämta aktivitetslista"_s, u"Aktiviteter (*.akt)"_s, m_host.registrationFolder(), QString()});
     if (name.isEmpty())
         return false;
     const std::optional<QStringList> lines = TextFile::readLines(name);

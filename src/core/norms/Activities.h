@@ -2,12 +2,13 @@
 
 #include "norms/ActivityTable.h"
 #include "norms/AgeGroups.h"
+#include "norms/NormToolInputs.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 
-class Program;
+class NormToolHost;
 
 // "Dina aktiviteter": a day's energy expenditure from the resting metabolic
 // rate for sex, age and weight plus the extra energy of the activities done
@@ -18,59 +19,35 @@ class Activities
 {
 public:
     using Sex = AgeGroups::Sex;
-    static constexpr int Rows = 39; // grid rows 1-39; row 0 holds the titles
+    using Inputs = ActivityInputs;
+    using Row = Inputs::Row;
+    using Display = Inputs::Display;
+    static constexpr int Rows = Inputs::Rows;
     static constexpr int DefaultMinutes = 30;
 
-    // One activity row as the grids show it. The hidden grid keeps the text,
-    // the extra kcal per minute, the minutes and the factor.
-    struct Row {
-        QString text;
-        QString perMinute; // extra kcal per minute, two decimals
-        QString minutes;
-        QString total; // extra kcal, no decimals
-        QString factor;
-        bool isEmpty() const { return text.isEmpty(); }
-    };
+    explicit Activities(NormToolHost& host) : m_host(host) {}
 
-    // What the window shows besides the rows.
-    struct Display {
-        QString bmrText;   // "Grundförbrukning": R in the chosen unit, no decimals
-        QString extraText; // "Aktivitet.": extra energy of all activities
-        QString minutesLeftText;
-        double intake = 0;  // energy eaten on the current day, in the chosen unit
-        double resting = 0; // R in the chosen unit
-        double extra = 0;   // the activities' extra energy in the chosen unit
-        QString unitName;   // "kcal" or "kJ"
-        // Set when the norm could not be taken over (an age in no group, a
-        // weight that is no positive number): shown in the window.
-        QString problem;
-    };
-
-    explicit Activities(Program& program) : m_program(program) {}
-
-    QString age = QStringLiteral("15");
-    QString weight = QStringLiteral("55");
-    Sex sex = Sex::Female;
-    bool unitKj = false;
-    // Rows 1-39 (index 0 is the title row and stays empty).
-    std::array<Row, Rows + 1> rows;
-    int currentRow = 1;
+    // Age, weight, sex, unit, the rows 1-39 and what is computed from them,
+    // kept with the registration.
+    Inputs& inputs();
+    const Inputs& inputs() const;
 
     // The activity table and the picker's group.
     ActivityTable table;
 
     // R in kcal per day, kept from the last computation.
-    double restingRate() const { return m_restingRate; }
-    double expenditure() const { return m_expenditure; }
-    const Display& display() const { return m_display; }
+    double restingRate() const { return inputs().restingRate; }
+    double expenditure() const { return inputs().expenditure; }
+    const Display& display() const { return inputs().display; }
 
     // R for a sex, an age in whole years and a weight (kcal per day);
     // nothing for an age outside 0-110.
     static std::optional<double> restingRateFor(Sex sex, int age, double weight);
 
     void computeRestingRate();
-    // Recomputes everything and takes the result over as the norm.
-    void recompute();
+    // Recomputes everything and takes the result over as the norm (without
+    // `takeOver`: only what the window shows).
+    void recompute(bool takeOver = true);
 
     // The picker line into the first empty row, with 30 minutes. False when
     // nothing is chosen or every row is taken.
@@ -88,8 +65,10 @@ public:
 
     // The ".akt" file ("Spara aktivitetslista", the registration side file).
     QStringList save() const;
-    // Empties the rows, reads the file and recomputes (which takes the norm over).
-    bool load(const QStringList& lines);
+    // Empties the rows, reads the file and recomputes, which takes the norm
+    // over. Read with a registration (`takeOver` false) the norm stays the
+    // one saved with it, computed with the energy split of its day.
+    bool load(const QStringList& lines, bool takeOver = true);
     // "Spara aktivitetslista" / "Hämta aktivitetslista" with their dialogs.
     bool saveList();
     bool loadList();
@@ -97,8 +76,5 @@ public:
     static QString basisText();
 
 private:
-    Program& m_program;
-    double m_restingRate = 0;
-    double m_expenditure = 0;
-    Display m_display;
+    NormToolHost& m_host;
 };

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "norms/AgeGroups.h"
+#include "norms/NormToolInputs.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 
-class Program;
+class NormToolHost;
 
 // "Harris Benedict energy estimation": the basal metabolic rate by the
 // Harris-Benedict equation times an activity factor, shown while the user
@@ -16,24 +17,28 @@ class HarrisBenedict
 {
 public:
     using Sex = AgeGroups::Sex;
-    enum Input { Age, Weight, Height, ActivityFactor, InputCount };
-    enum class Unit { Kj, Kcal };
+    using Inputs = HarrisInputs;
+    using Input = Inputs::Input;
+    using Unit = Inputs::Unit;
+    static constexpr Input Age = Inputs::Age;
+    static constexpr Input Weight = Inputs::Weight;
+    static constexpr Input Height = Inputs::Height;
+    static constexpr Input ActivityFactor = Inputs::ActivityFactor;
+    static constexpr int InputCount = Inputs::InputCount;
 
-    explicit HarrisBenedict(Program& program) : m_program(program) {}
+    explicit HarrisBenedict(NormToolHost& host) : m_host(host) {}
 
-    Sex sex = Sex::Female;
-    Unit unit = Unit::Kcal;
-    std::array<QString, InputCount> cells;
-    // The result ("1742", or "- - -") and the BMI ("BMI 22.0", or "- - -").
-    QString resultText = QStringLiteral("- - -");
-    QString bmiText = QStringLiteral("- - -");
+    // Sex, unit, the four cells, the result and the BMI, kept with the registration.
+    Inputs& inputs();
+    const Inputs& inputs() const;
 
     // The basal rate in kcal per day, when the inputs allow one.
     static std::optional<double> basalRate(Sex sex, double age, double weight, double height);
 
     void compute();
     // "OK". False, with a message, when the age is not a whole number in an
-    // age group or no estimate could be made; the norm is then unchanged.
+    // age group, a value is one no person has, or no estimate could be made;
+    // the norm is then unchanged.
     bool accept();
 
     // The ".harris" side file.
@@ -43,5 +48,5 @@ public:
     static QString basisText();
 
 private:
-    Program& m_program;
+    NormToolHost& m_host;
 };

@@ -1,10 +1,11 @@
 #include "norms/NormChoice.h"
 
+#include "base/Dialogs.h"
 #include "catalogue/FoodRecord.h"
 #include "norms/EnergyDistribution.h"
 #include "norms/NormTable.h"
-#include "base/Dialogs.h"
-#include "program/Program.h"
+#include "norms/NormToolHost.h"
+#include "settings/InstSettings.h"
 #include "text/NumberFormat.h"
 
 using namespace Qt::StringLiterals;
@@ -12,53 +13,51 @@ using namespace Qt::StringLiterals;
 namespace NormChoice
 {
 
-void chooseRow(Program& p, const FoodRecord& row)
+void chooseRow(NormToolHost& host, const FoodRecord& row)
 {
-    Norm& norm = p.norm;
+    Norm norm = host.norm();
     NormTable::LoadNormRow(row, norm);
     if (const auto warning = EnergyDistribution::energyConsistencyWarning(norm.active))
-        p.dialogs().message(*warning);
+        host.dialogs().message(*warning);
     norm.caption = u"Norm: "_s + norm.baseName + u"   "_s +
                    NumberFormat::fixed(norm.active[Nutrient::EnergyKcal], 0) + u" kcal/dag"_s;
-    p.dialogs().message(u"Vald "_s + norm.caption);
+    host.dialogs().message(u"Vald "_s + norm.caption);
     if (norm.kind == u"ketogennorm"_s)
-        p.dialogs().message(
+        host.dialogs().message(
             u"Om du räknat på ketogen kost bör du kolla måltidsfördelningen under Arkiv/Inställningar, "
             "de kan ha ändrats."_s);
     norm.kind = u"standarnorm"_s;
 
-    updateDistributionFromNorm(p);
-    p.recalculateAll();
+    updateDistributionFromNorm(norm.active, host.energySettings());
+    host.applyNorm(norm);
 }
 
-void updateDistributionFromNorm(Program& p)
+void updateDistributionFromNorm(const NutrientValues& active, InstSettings& settings)
 {
     IdealEnergyDistribution distribution;
-    const auto& applied = p.instSettings().appliedIdeal();
+    const auto& applied = settings.appliedIdeal();
     for (int i = 0; i < IdealEnergyDistribution::Count; ++i)
         distribution.percent[std::size_t(i)] = float(applied[std::size_t(i)]);
-    if (EnergyDistribution::updateFromNorm(p.norm.active, distribution)) {
+    if (EnergyDistribution::updateFromNorm(active, distribution)) {
         std::array<double, IdealEnergyDistribution::Count> values{};
         for (int i = 0; i < IdealEnergyDistribution::Count; ++i) {
             values[std::size_t(i)] = distribution.percent[std::size_t(i)];
             // The settings grid shows protein, fat and carbohydrate whole, the fat kinds with one decimal.
-            p.instSettings().setIdealText(i, NumberFormat::fixed(values[std::size_t(i)], i < 3 ? 0 : 1));
+            settings.setIdealText(i, NumberFormat::fixed(values[std::size_t(i)], i < 3 ? 0 : 1));
         }
-        p.instSettings().setAppliedIdeal(values);
+        settings.setAppliedIdeal(values);
     }
 }
 
-bool unlockEditing(Program& p)
+bool unlockEditing(Dialogs& dialogs, const QString& stored)
 {
-    const QString stored = p.settings().tablePassword;
     if (stored == u"ULVE"_s)
         return true;
-    const std::optional<QString> typed =
-        p.dialogs().input(u"Ange lösenord"_s, u"LÖSENORD"_s, QString(), true);
+    const std::optional<QString> typed = dialogs.input(u"Ange lösenord"_s, u"LÖSENORD"_s, QString(), true);
     if (!typed)
         return false;
     if (typed->toUpper() != stored) {
-        p.dialogs().message(u"Fel lösenord!"_s);
+        dialogs.message(u"Fel lösenord!"_s);
         return false;
     }
     return true;

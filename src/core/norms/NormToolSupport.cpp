@@ -1,10 +1,11 @@
 #include "norms/NormToolSupport.h"
 
+#include "base/Dialogs.h"
 #include "catalogue/FoodRecord.h"
 #include "catalogue/NutrientList.h"
 #include "norms/NormTable.h"
-#include "base/Dialogs.h"
-#include "program/Program.h"
+#include "norms/NormToolHost.h"
+#include "settings/InstSettings.h"
 #include "text/LenientNumber.h"
 #include "text/NumberFormat.h"
 
@@ -45,9 +46,9 @@ QString ageGapMessage(int age)
            "ändras inte."_s.arg(age);
 }
 
-std::optional<FoodRecord> normRow(const Program& program, int number)
+std::optional<FoodRecord> normRow(NormToolHost& host, int number)
 {
-    return NormTable::findRow(program.tables(), number, program.norm.baseNumber);
+    return NormTable::findRow(host.tables(), number, host.norm().baseNumber);
 }
 
 void copyStandardPart(const FoodRecord& row, NutrientValues& values)
@@ -58,9 +59,9 @@ void copyStandardPart(const FoodRecord& row, NutrientValues& values)
     }
 }
 
-void setIdealGrams(const Program& program, double kj, bool fatKinds, NutrientValues& values)
+void setIdealGrams(NormToolHost& host, double kj, bool fatKinds, NutrientValues& values)
 {
-    const auto& d = program.instSettings().appliedIdeal();
+    const auto& d = host.energySettings().appliedIdeal();
     values[Nutrient::Protein] = float(d[0] * kj / 1700.0);
     values[Nutrient::Fat] = float(d[1] * kj / 3700.0);
     values[Nutrient::Carbohydrate] = float(d[2] * kj / 1700.0);
@@ -89,11 +90,52 @@ NutrientValues readGridRow(const QStringList& cells)
 
 QStringList emptyGridRow()
 {
-    QStringList cells;
-    cells.reserve(GridCells);
-    for (int i = 0; i < GridCells; ++i)
-        cells.append(QString());
-    return cells;
+    return NormToolGrid::emptyRow();
+}
+
+namespace
+{
+
+// `text` read as a number outside [low, high]: the message built from `message`
+// (%1 the value as typed, %2 and %3 the range).
+std::optional<QString> outside(NormToolHost& host, const QString& text, double low, double high,
+                               const QString& message)
+{
+    // Zero, negative numbers and text have the tools' own refusals.
+    double v = 0;
+    if (!ReadLenientNumber(text, v) || v <= 0 || (v >= low && v <= high))
+        return std::nullopt;
+    return host.text(message).arg(text.trimmed(), NumberFormat::fixed(low, 0), NumberFormat::fixed(high, 0));
+}
+
+} // namespace
+
+std::optional<QString> implausibleAge(NormToolHost& host, const QString& text)
+{
+    return outside(host, text, MinAge, MaxAge,
+                   u"Åldern %1 år är inte rimlig. Skriv en ålder mellan %2 och %3 år."_s);
+}
+
+std::optional<QString> implausibleWeight(NormToolHost& host, const QString& text)
+{
+    return outside(host, text, MinWeight, MaxWeight,
+                   u"Vikten %1 kg är inte rimlig. Skriv en vikt mellan %2 och %3 kg."_s);
+}
+
+std::optional<QString> implausibleHeight(NormToolHost& host, const QString& text)
+{
+    return outside(host, text, MinHeight, MaxHeight,
+                   u"Längden %1 cm är inte rimlig. Skriv en längd mellan %2 och %3 cm."_s);
+}
+
+std::optional<QString> implausiblePerson(NormToolHost& host, const QString& age, const QString& weight,
+                                         const QString& height)
+{
+    if (auto m = implausibleAge(host, age))
+        return m;
+    if (auto m = implausibleWeight(host, weight))
+        return m;
+    return implausibleHeight(host, height);
 }
 
 void setGridCells(QStringList& cells, const QStringList& lines, int from, int count)
@@ -110,16 +152,16 @@ QStringList dummyLines()
     return l;
 }
 
-bool unlockWithTableWord(Program& program)
+bool unlockWithTableWord(NormToolHost& host)
 {
-    const QString word = program.settings().tableWord.toUpper();
+    const QString word = host.tableWord().toUpper();
     const std::optional<QString> typed =
-        program.dialogs().input(u"Ange lösenord"_s, u"LÖSENORD"_s, QString(), true);
+        host.dialogs().input(u"Ange lösenord"_s, u"LÖSENORD"_s, QString(), true);
     if (!typed)
         return false;
     // Without a configured word nothing unlocks: an empty answer must not open the table.
     if (word.isEmpty() || typed->toUpper() != word) {
-        program.dialogs().message(u"Fel lösenord!"_s);
+        host.dialogs().message(u"Fel lösenord!"_s);
         return false;
     }
     return true;

@@ -2,12 +2,13 @@
 
 #include "catalogue/Nutrients.h"
 #include "norms/AgeGroups.h"
+#include "norms/NormToolInputs.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-class Program;
+class NormToolHost;
 class NutrientList;
 struct FoodRecord;
 
@@ -21,7 +22,7 @@ using Sex = AgeGroups::Sex;
 
 // The norm grid of the own-norm, per-kg and ketogenic tools is 87 cells wide:
 // the 72 nutrients and 15 cells the side files carry empty.
-inline constexpr int GridCells = 87;
+inline constexpr int GridCells = NormToolGrid::Cells;
 // Side files of older versions carry only the first 66 cells.
 inline constexpr int OlderGridCells = 66;
 inline constexpr int DummyLines = 10;
@@ -45,7 +46,7 @@ QString ageGapMessage(int age);
 
 // The `normer` row of that number; when it is missing, the row the norm was
 // last based on, then the first row (nothing only without any rows).
-std::optional<FoodRecord> normRow(const Program& program, int number);
+std::optional<FoodRecord> normRow(NormToolHost& host, int number);
 
 // Copies indices 0-50 of a norm row into `values`; an empty cell is 0.
 void copyStandardPart(const FoodRecord& row, NutrientValues& values);
@@ -54,7 +55,23 @@ void copyStandardPart(const FoodRecord& row, NutrientValues& values);
 // mono- and polyunsaturated grams) that the ideal energy distribution in
 // force gives `kj` kilojoules: protein and carbohydrate at 17 kJ/g, fat at
 // 37 kJ/g, the percentages used as given.
-void setIdealGrams(const Program& program, double kj, bool fatKinds, NutrientValues& values);
+void setIdealGrams(NormToolHost& host, double kj, bool fatKinds, NutrientValues& values);
+
+// A person's value that no person has (a weight of 65,000 kg, a height of
+// 20 m, an age of 400 years): the message naming the field and the range
+// taken as plausible; nothing when the value is plausible, or zero, negative
+// or no number at all (the tools have their own refusals for those).
+std::optional<QString> implausibleAge(NormToolHost& host, const QString& text);
+std::optional<QString> implausibleWeight(NormToolHost& host, const QString& text);
+std::optional<QString> implausibleHeight(NormToolHost& host, const QString& text);
+// The first message of those, for the fields given (an empty text is not checked).
+std::optional<QString> implausiblePerson(NormToolHost& host, const QString& age, const QString& weight,
+                                         const QString& height = QString());
+
+// Plausible ranges of a person's values.
+inline constexpr double MinAge = 0, MaxAge = 120;        // years
+inline constexpr double MinWeight = 1, MaxWeight = 350;  // kg
+inline constexpr double MinHeight = 40, MaxHeight = 250; // cm
 
 // The grid row of 87 cells: each nutrient with its display decimals, the
 // rest empty.
@@ -72,6 +89,6 @@ QStringList dummyLines();
 // Asks for the word that guards the activity and per-kg norm tables
 // (setting `tableWord`); the typed text counts in upper case. A wrong word
 // says "Fel lösenord!". The caption never shows the word itself.
-bool unlockWithTableWord(Program& program);
+bool unlockWithTableWord(NormToolHost& host);
 
 } // namespace NormToolSupport

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "catalogue/Nutrients.h"
 #include "diabetes/Ketogenic.h"
 #include "norms/Activities.h"
 #include "norms/HarrisBenedict.h"
@@ -8,30 +7,24 @@
 #include "norms/PerKgNorm.h"
 #include "norms/PersonalNorm.h"
 
-class Program;
+class NormToolHost;
+class ToolSideFiles;
 
-// The tools that compute a norm for one person, with the inputs their windows
-// show, and their side files in the program's registry: saving a
-// registration whose norm a tool produced writes the tool's inputs beside
-// it, and opening it gives them back to the tool.
+// The tools that compute a norm for one person, and their side files in the
+// program's registry: saving a registration whose norm a tool produced
+// writes that registration's inputs of the tool beside it, and opening it
+// gives them back.
 //
-// The inputs stay for the whole run, across a new registration, as the
-// norm they produced does: the program-wide norm is kept on purpose when a
-// new registration starts, and a registration saved with it must carry the
-// inputs that explain it. Reading a tool's side file replaces that tool's
-// inputs whole.
+// The tools keep no person of their own: their inputs live in the
+// registration open now (`NormToolHost::inputs()`), so a new registration
+// starts every tool fresh and no client's data reaches another's files.
 class NormTools
 {
 public:
-    explicit NormTools(Program& program);
+    NormTools(NormToolHost& host, ToolSideFiles& sideFiles);
     ~NormTools();
     NormTools(const NormTools&) = delete;
     NormTools& operator=(const NormTools&) = delete;
-
-    // The proposed norm the own-norm, per-kg and ketogenic tools fill in
-    // (zero at start). Its amino acids and extra fields are never written by
-    // any tool, so they stay 0.
-    NutrientValues ownNormValues{};
 
     PersonalNorm personal;
     OwnEnergyNorm own;
@@ -40,12 +33,12 @@ public:
     PerKgNorm perKg;
     Ketogenic ketogenic;
 
-    // Gives the registry of side files this object's readers and writers. Run
-    // by the constructor; again after the registry itself was replaced.
-    void registerSideFiles();
-    // Reads "aktiv.txt" of the program folder into the activity picker.
-    void readActivityTable();
+    // Reads the activity table ("aktiv.txt" at `path`) into the activity picker.
+    void readActivityTable(const QString& path);
 
 private:
-    Program& m_program;
+    void registerSideFiles();
+
+    NormToolHost& m_host;
+    ToolSideFiles& m_sideFiles;
 };

@@ -1,12 +1,15 @@
 #include "norms/OwnEnergyNorm.h"
 
+#include "base/Dialogs.h"
 #include "catalogue/FoodRecord.h"
 #include "norms/EnergyDistribution.h"
 #include "norms/NormChoice.h"
+#include "norms/NormToolHost.h"
 #include "norms/NormToolSupport.h"
-#include "base/Dialogs.h"
-#include "program/Program.h"
+#include "norms/ProposedNorm.h"
+#include "settings/InstSettings.h"
 #include "tables/TableLayout.h"
+#include "tables/TableStore.h"
 #include "text/LenientNumber.h"
 #include "text/NumberFormat.h"
 
@@ -17,63 +20,73 @@
 using namespace Qt::StringLiterals;
 using namespace NormToolSupport;
 
-OwnEnergyNorm::OwnEnergyNorm(Program& program, NutrientValues& ownNormValues)
-    : gridRow(emptyGridRow()), m_program(program), m_ownNormValues(ownNormValues)
+OwnEnergyNorm::Inputs& OwnEnergyNorm::inputs()
 {
+    return m_host.inputs().own;
+}
+
+const OwnEnergyNorm::Inputs& OwnEnergyNorm::inputs() const
+{
+    return m_host.inputs().own;
 }
 
 bool OwnEnergyNorm::compute()
 {
+    Inputs& in = inputs();
+    const auto& cells = in.cells;
     const std::optional<int> age = wholeNumber(cells[Age]);
     if (!age) {
-        m_program.dialogs().message(u"Skriv ålder som ett heltal."_s);
+        m_host.dialogs().message(u"Skriv ålder som ett heltal."_s);
         return false;
     }
     const double kcal = ParseLenientNumber(cells[Kcal]);
     const double protein = ParseLenientNumber(cells[ProteinPercent]);
     const double fat = ParseLenientNumber(cells[FatPercent]);
     const double carbohydrate = ParseLenientNumber(cells[CarbohydratePercent]);
-    sumText = NumberFormat::fixed(protein + fat + carbohydrate, 0) + u'%';
+    in.sumText = NumberFormat::fixed(protein + fat + carbohydrate, 0) + u'%';
 
     if (*age < 2)
-        m_program.dialogs().message(
-            u"Vitamin och mineralberäkning stämmer endast för åldrar 2 år och uppåt"_s);
+        m_host.dialogs().message(u"Vitamin och mineralberäkning stämmer endast för åldrar 2 år och uppåt"_s);
     // An age in no group keeps the vitamins and minerals shown; "OK" refuses it.
-    if (const std::optional<int> number = AgeGroups::AgeGroupRow(AgeGroups::Tool::OwnEnergyNorm, sex, *age)) {
-        if (const std::optional<FoodRecord> row = normRow(m_program, *number))
-            copyStandardPart(*row, m_ownNormValues);
-    }
+    NutrientValues& proposal = m_host.inputs().ownNormValues;
+    ProposedNorm::takeStandardPart(m_host, AgeGroups::Tool::OwnEnergyNorm, in.sex, *age, proposal);
     const double kj = kcal * 4.184;
-    m_ownNormValues[Nutrient::EnergyKcal] = float(kcal);
-    m_ownNormValues[Nutrient::EnergyKj] = float(kj);
-    m_ownNormValues[Nutrient::Protein] = float(kj * protein / 1700.0);
-    m_ownNormValues[Nutrient::Fat] = float(kj * fat / 3700.0);
-    m_ownNormValues[Nutrient::Carbohydrate] = float(kj * carbohydrate / 1700.0);
-    gridRow = NormToolSupport::gridRow(m_program.nutrients(), m_ownNormValues);
+    proposal[Nutrient::EnergyKcal] = float(kcal);
+    proposal[Nutrient::EnergyKj] = float(kj);
+    proposal[Nutrient::Protein] = float(kj * protein / 1700.0);
+    proposal[Nutrient::Fat] = float(kj * fat / 3700.0);
+    proposal[Nutrient::Carbohydrate] = float(kj * carbohydrate / 1700.0);
+    in.gridRow = NormToolSupport::gridRow(m_host.nutrients(), proposal);
     return true;
+}
+
+void OwnEnergyNorm::prepare()
+{
+    if (!ProposedNorm::holdsNorm(inputs().gridRow))
+        compute();
 }
 
 bool OwnEnergyNorm::accept()
 {
-    Dialogs& dialogs = m_program.dialogs();
-    const std::optional<int> age = wholeNumber(cells[Age]);
-    if (!age) {
-        dialogs.message(u"Skriv ålder som ett heltal."_s);
+    Dialogs& dialogs = m_host.dialogs();
+    Inputs& in = inputs();
+    const auto& cells = in.cells;
+    if (!ProposedNorm::checkedAge(m_host, AgeGroups::Tool::OwnEnergyNorm, in.sex, cells[Age]))
         return false;
-    }
-    if (!AgeGroups::AgeGroupRow(AgeGroups::Tool::OwnEnergyNorm, sex, *age)) {
-        dialogs.message(ageGapMessage(*age));
-        return false;
-    }
     double kcal = 0;
     if (!ReadLenientNumber(cells[Kcal], kcal) || kcal <= 0) {
         dialogs.message(u"Skriv energiintaget per dag (kcal) som ett tal större än 0."_s);
         return false;
     }
+    if (!ProposedNorm::holdsNorm(in.gridRow)) {
+        dialogs.message(ProposedNorm::emptyNormMessage(m_host));
+        return false;
+    }
 
-    Norm& norm = m_program.norm;
-    norm.caption = u"Norm: "_s + sexWord(sex) + u' ' + cells[Age] + u" år "_s + cells[Kcal] + u" kcal/dag"_s;
-    norm.active = readGridRow(gridRow);
+    Norm norm = m_host.norm();
+    norm.caption =
+        u"Norm: "_s + sexWord(in.sex) + u' ' + cells[Age] + u" år "_s + cells[Kcal] + u" kcal/dag"_s;
+    norm.active = readGridRow(in.gridRow);
 
     std::array<double, IdealEnergyDistribution::Count> ideal{};
     const double fat = ParseLenientNumber(cells[FatPercent]);
@@ -83,19 +96,24 @@ bool OwnEnergyNorm::accept()
     ideal[IdealEnergyDistribution::Monounsaturated] = fat * IdealEnergyDistribution::MonounsaturatedShare;
     ideal[IdealEnergyDistribution::Polyunsaturated] = fat * IdealEnergyDistribution::PolyunsaturatedShare;
     ideal[IdealEnergyDistribution::Saturated] = fat * IdealEnergyDistribution::SaturatedShare;
-    InstSettings& settings = m_program.instSettings();
+    InstSettings& settings = m_host.energySettings();
     for (int i = 0; i < IdealEnergyDistribution::Count; ++i)
         settings.setIdealText(i, NumberFormat::fixed(ideal[std::size_t(i)], i < 3 ? 0 : 1));
     settings.setAppliedIdeal(ideal);
 
-    m_program.recalculateAll();
     norm.kind = u"egennorm"_s;
+    in.used = true;
+    m_host.applyNorm(norm);
     return true;
 }
 
 bool OwnEnergyNorm::saveAsNormRow()
 {
-    Dialogs& dialogs = m_program.dialogs();
+    Dialogs& dialogs = m_host.dialogs();
+    if (!ProposedNorm::holdsNorm(inputs().gridRow)) {
+        dialogs.message(ProposedNorm::emptyNormMessage(m_host));
+        return false;
+    }
     const std::optional<QString> typed = dialogs.input(
         u"Vad ska den nya normen heta?"_s, u"Skriv namnet på den nya normen: "_s, QString(), false);
     if (!typed || typed->trimmed().isEmpty())
@@ -103,7 +121,7 @@ bool OwnEnergyNorm::saveAsNormRow()
     const QString name = typed->trimmed().left(
         TableLayout::foodFields(TableLayout::FoodTableKind::Norm)[TableLayout::Livsmedel].length);
 
-    QSqlDatabase db = m_program.tables().database();
+    QSqlDatabase db = m_host.tables().database();
     QSqlQuery last(db);
     int number = 1;
     if (last.exec(u"SELECT MAX(\"Nr\") FROM \"normer\""_s) && last.next() && !last.value(0).isNull())
@@ -121,7 +139,7 @@ bool OwnEnergyNorm::saveAsNormRow()
     insert.prepare(u"INSERT INTO \"normer\" (%1) VALUES (%2)"_s.arg(names.join(u','), marks.join(u',')));
     insert.addBindValue(number);
     insert.addBindValue(name);
-    const NutrientValues values = readGridRow(gridRow);
+    const NutrientValues values = readGridRow(inputs().gridRow);
     for (int i = 0; i < Nutrient::Count; ++i)
         insert.addBindValue(double(values[std::size_t(i)]));
     if (!insert.exec()) {
@@ -135,25 +153,14 @@ bool OwnEnergyNorm::saveAsNormRow()
 
 QStringList OwnEnergyNorm::save() const
 {
-    QStringList l = {sexLine(sex)};
-    for (const QString& c : cells)
-        l.append(c);
-    l += gridRow;
-    return l + dummyLines();
+    return ProposedNorm::save(inputs(), inputs().cells);
 }
 
 bool OwnEnergyNorm::load(const QStringList& lines)
 {
-    // An older file carries 66 grid cells; anything shorter is no file of this kind.
+    // An older file carries 66 grid cells and no "dummy" lines.
     constexpr int current = 1 + InputCount + GridCells + DummyLines;
-    const int gridCells = lines.size() < current ? OlderGridCells : GridCells;
-    if (lines.size() < 1 + InputCount + gridCells)
-        return false;
-    sex = sexFromLine(lines[0]);
-    for (int i = 0; i < InputCount; ++i)
-        cells[std::size_t(i)] = lines[1 + i];
-    setGridCells(gridRow, lines, 1 + InputCount, gridCells);
-    return true;
+    return ProposedNorm::load(lines, current, inputs(), inputs().cells);
 }
 
 QString OwnEnergyNorm::basisText()

@@ -1,11 +1,13 @@
 #include "norms/PerKgNorm.h"
 
+#include "base/Dialogs.h"
 #include "catalogue/FoodRecord.h"
 #include "norms/NormChoice.h"
+#include "norms/NormToolHost.h"
 #include "norms/NormToolSupport.h"
-#include "base/Dialogs.h"
-#include "program/Program.h"
+#include "norms/ProposedNorm.h"
 #include "tables/TableLayout.h"
+#include "tables/TableStore.h"
 #include "text/LenientNumber.h"
 #include "text/NumberFormat.h"
 
@@ -14,9 +16,14 @@
 using namespace Qt::StringLiterals;
 using namespace NormToolSupport;
 
-PerKgNorm::PerKgNorm(Program& program, NutrientValues& ownNormValues)
-    : gridRow(emptyGridRow()), m_program(program), m_ownNormValues(ownNormValues)
+PerKgNorm::Inputs& PerKgNorm::inputs()
 {
+    return m_host.inputs().perKg;
+}
+
+const PerKgNorm::Inputs& PerKgNorm::inputs() const
+{
+    return m_host.inputs().perKg;
 }
 
 bool PerKgNorm::computePerKgEnergy(TableStore& store)
@@ -42,13 +49,15 @@ bool PerKgNorm::computePerKgEnergy(TableStore& store)
 
 std::optional<int> PerKgNorm::checkInputs(double& w)
 {
+    Inputs& in = inputs();
+    QString& problem = in.problem;
     problem.clear();
     double ageValue = 0;
-    if (!ReadLenientNumber(age, ageValue)) {
+    if (!ReadLenientNumber(in.age, ageValue)) {
         problem = u"Skriv ålder som ett heltal."_s;
         return std::nullopt;
     }
-    if (!ReadLenientNumber(weight, w)) {
+    if (!ReadLenientNumber(in.weight, w)) {
         problem = u"Skriv vikten som ett heltal."_s;
         return std::nullopt;
     }
@@ -56,8 +65,12 @@ std::optional<int> PerKgNorm::checkInputs(double& w)
         problem = u"Skriv vikten i kg som ett tal större än 0."_s;
         return std::nullopt;
     }
+    if (const std::optional<QString> implausible = implausiblePerson(m_host, in.age, in.weight)) {
+        problem = *implausible;
+        return std::nullopt;
+    }
     const int years = int(ageValue);
-    const std::optional<int> row = AgeGroups::AgeGroupRow(AgeGroups::Tool::NormPerKg, sex, years);
+    const std::optional<int> row = AgeGroups::AgeGroupRow(AgeGroups::Tool::NormPerKg, in.sex, years);
     if (!row)
         problem = ageGapMessage(years);
     return row;
@@ -65,23 +78,25 @@ std::optional<int> PerKgNorm::checkInputs(double& w)
 
 void PerKgNorm::choose(std::optional<int> number)
 {
-    computePerKgEnergy(m_program.tables());
+    computePerKgEnergy(m_host.tables());
+    Inputs& in = inputs();
     if (number)
-        chosenNumber = number;
-    problem.clear();
-    if (age.trimmed().isEmpty() || weight.trimmed().isEmpty())
+        in.chosenNumber = number;
+    in.problem.clear();
+    if (in.age.trimmed().isEmpty() || in.weight.trimmed().isEmpty())
         return;
     double w = 0;
     const std::optional<int> row = checkInputs(w);
     if (!row)
         return;
-    if (const std::optional<FoodRecord> standard = normRow(m_program, *row))
-        copyStandardPart(*standard, m_ownNormValues);
-    NutrientValues values = m_ownNormValues;
-    if (chosenNumber) {
+    NutrientValues& standardPart = m_host.inputs().ownNormValues;
+    if (const std::optional<FoodRecord> standard = normRow(m_host, *row))
+        copyStandardPart(*standard, standardPart);
+    NutrientValues values = standardPart;
+    if (in.chosenNumber) {
         if (const std::optional<FoodRecord> perKg =
-                m_program.tables().findByCode(Table, QString::number(*chosenNumber))) {
-            chosenName = perKg->name;
+                m_host.tables().findByCode(Table, QString::number(*in.chosenNumber))) {
+            in.chosenName = perKg->name;
             for (int i = 0; i < Nutrient::Count; ++i) {
                 const double v = perKg->nutrients[std::size_t(i)];
                 if (v > MissingBelow)
@@ -89,53 +104,62 @@ void PerKgNorm::choose(std::optional<int> number)
             }
         }
     }
-    gridRow = NormToolSupport::gridRow(m_program.nutrients(), values);
+    in.gridRow = NormToolSupport::gridRow(m_host.nutrients(), values);
 }
 
 bool PerKgNorm::activate()
 {
-    Dialogs& dialogs = m_program.dialogs();
+    Dialogs& dialogs = m_host.dialogs();
+    Inputs& in = inputs();
     double w = 0;
     if (!checkInputs(w)) {
-        dialogs.message(problem);
+        dialogs.message(in.problem);
         return false;
     }
-    // A norm is there once one was chosen, or read with a registration.
-    if (!chosenNumber && gridRow.value(Nutrient::EnergyKcal).isEmpty()) {
+    // Without a chosen per-kg norm the grid holds the standard norm of the age
+    // group only (or nothing), which is no per-kg norm: the user chooses one
+    // first. A registration read with its ".kropp" brings its own.
+    if (!in.chosenNumber && !(in.used && ProposedNorm::holdsNorm(in.gridRow))) {
         dialogs.message(u"Dubbelklicka först på den norm du vill använda."_s);
+        return false;
+    }
+    if (!ProposedNorm::holdsNorm(in.gridRow)) {
+        dialogs.message(ProposedNorm::emptyNormMessage(m_host));
         return false;
     }
     // Read with a registration, the per-kg norm's name is not known: the
     // norm's base name stands in.
-    const QString name = chosenName.isEmpty() ? m_program.norm.baseName : chosenName;
-    Norm& norm = m_program.norm;
-    norm.active = readGridRow(gridRow);
+    Norm norm = m_host.norm();
+    const QString name = in.chosenName.isEmpty() ? norm.baseName : in.chosenName;
+    norm.active = readGridRow(in.gridRow);
     norm.baseValues = norm.active;
     // The caption names the per-kg norm in force, which says more than the
     // standard row it borrowed its vitamins from.
     norm.caption = u"Norm per kg kroppsvikt: "_s + name + u"   "_s +
                    NumberFormat::fixed(norm.active[Nutrient::EnergyKcal], 0) + u" kcal/dag"_s;
     norm.kind = u"kgkroppsviktnorm"_s;
-    NormChoice::updateDistributionFromNorm(m_program);
-    m_program.recalculateAll();
+    NormChoice::updateDistributionFromNorm(norm.active, m_host.energySettings());
+    in.used = true;
+    m_host.applyNorm(norm);
     dialogs.message(u"Normen "_s + name + u" vald"_s);
     return true;
 }
 
 QString PerKgNorm::activateCaption() const
 {
-    return chosenNumber ? u"Aktivera norm: "_s + chosenName : u"Aktivera vald norm."_s;
+    return inputs().chosenNumber ? u"Aktivera norm: "_s + inputs().chosenName : u"Aktivera vald norm."_s;
 }
 
 bool PerKgNorm::unlock()
 {
-    return unlockWithTableWord(m_program);
+    return unlockWithTableWord(m_host);
 }
 
 QStringList PerKgNorm::save() const
 {
-    QStringList l = {sexLine(sex), weight, age};
-    l += gridRow;
+    const Inputs& in = inputs();
+    QStringList l = {sexLine(in.sex), in.weight, in.age};
+    l += in.gridRow;
     return l + dummyLines();
 }
 
@@ -143,10 +167,12 @@ bool PerKgNorm::load(const QStringList& lines)
 {
     if (lines.size() < 3 + GridCells)
         return false;
-    sex = sexFromLine(lines[0]);
-    weight = lines[1];
-    age = lines[2];
-    setGridCells(gridRow, lines, 3, GridCells);
+    Inputs& in = inputs();
+    in.sex = sexFromLine(lines[0]);
+    in.weight = lines[1];
+    in.age = lines[2];
+    setGridCells(in.gridRow, lines, 3, GridCells);
+    in.used = true;
     return true;
 }
 

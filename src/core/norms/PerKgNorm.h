@@ -2,12 +2,13 @@
 
 #include "catalogue/Nutrients.h"
 #include "norms/AgeGroups.h"
+#include "norms/NormToolInputs.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-class Program;
+class NormToolHost;
 class TableStore;
 
 // "Normer per kg kroppsvikt": norms of the table `normkroppsvikt` given per
@@ -22,19 +23,14 @@ public:
     // A per-kg value at or below this counts as missing.
     static constexpr double MissingBelow = 0.00001;
 
-    PerKgNorm(Program& program, NutrientValues& ownNormValues);
+    using Inputs = PerKgInputs;
 
-    QString weight = QStringLiteral("70");
-    QString age = QStringLiteral("55");
-    Sex sex = Sex::Female;
-    // The daily norm shown and edited: 87 cells.
-    QStringList gridRow;
-    // The `Nr` and name of the per-kg norm chosen last.
-    std::optional<int> chosenNumber;
-    QString chosenName;
-    // Set when the inputs do not give a norm (shown in the window, no box:
-    // the computation runs at every key).
-    QString problem;
+    explicit PerKgNorm(NormToolHost& host) : m_host(host) {}
+
+    // Weight, age, sex, the daily norm shown (87 cells), the per-kg norm
+    // chosen and what keeps it from being a norm, kept with the registration.
+    Inputs& inputs();
+    const Inputs& inputs() const;
 
     // Energy per kg of every row: kJ = 17 × protein + 37 × fat + 17 ×
     // carbohydrate, kcal = kJ × 0.239, both stored whole. False when the table
@@ -45,7 +41,8 @@ public:
     // a change of weight, age or sex recomputes the last choice).
     void choose(std::optional<int> number = std::nullopt);
     // "Aktivera norm": the grid row becomes the norm. False, with a message,
-    // when nothing was chosen or the age or weight does not allow a norm.
+    // when no per-kg norm was chosen (nor read with the registration) or the
+    // age or weight does not allow a norm.
     bool activate();
     // "Aktivera vald norm." or "Aktivera norm: " + the chosen norm's name.
     QString activateCaption() const;
@@ -64,6 +61,5 @@ private:
     // age or the weight (returned in `weightKg`) does not allow a norm.
     std::optional<int> checkInputs(double& weightKg);
 
-    Program& m_program;
-    NutrientValues& m_ownNormValues;
+    NormToolHost& m_host;
 };

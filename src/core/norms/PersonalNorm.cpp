@@ -1,9 +1,10 @@
 #include "norms/PersonalNorm.h"
 
-#include "catalogue/FoodRecord.h"
-#include "norms/NormToolSupport.h"
 #include "base/Dialogs.h"
-#include "program/Program.h"
+#include "catalogue/FoodRecord.h"
+#include "norms/NormToolHost.h"
+#include "norms/NormToolSupport.h"
+#include "tables/TableStore.h"
 #include "text/LenientNumber.h"
 #include "text/NumberFormat.h"
 
@@ -28,8 +29,19 @@ double bmiOf(double weight, double height)
 
 } // namespace
 
+PersonalNorm::Inputs& PersonalNorm::inputs()
+{
+    return m_host.inputs().personal;
+}
+
+const PersonalNorm::Inputs& PersonalNorm::inputs() const
+{
+    return m_host.inputs().personal;
+}
+
 PersonalNorm::Display PersonalNorm::compute() const
 {
+    const Inputs& inputs = this->inputs();
     Display d;
     const double age = ParseLenientNumber(inputs.age);
     const double weight = ParseLenientNumber(inputs.weight);
@@ -93,7 +105,13 @@ PersonalNorm::Display PersonalNorm::compute() const
 
 bool PersonalNorm::takeOver()
 {
-    Dialogs& dialogs = m_program.dialogs();
+    Dialogs& dialogs = m_host.dialogs();
+    Inputs& inputs = this->inputs();
+    if (const std::optional<QString> implausible =
+            implausiblePerson(m_host, inputs.age, inputs.weight, inputs.height)) {
+        dialogs.message(*implausible);
+        return false;
+    }
     const double age = ParseLenientNumber(inputs.age);
     const double weight = ParseLenientNumber(inputs.weight);
     const double height = ParseLenientNumber(inputs.height);
@@ -118,10 +136,10 @@ bool PersonalNorm::takeOver()
         return false;
     }
 
-    Norm& norm = m_program.norm;
+    Norm norm = m_host.norm();
     norm.kind = u"personnorm"_s;
     if (const std::optional<FoodRecord> row =
-            m_program.tables().findByCode(u"normer"_s, QString::number(*rowNumber))) {
+            m_host.tables().findByCode(u"normer"_s, QString::number(*rowNumber))) {
         norm.baseNumber = *rowNumber;
         norm.baseName = row->name.left(Norm::NameLength);
         copyStandardPart(*row, norm.baseValues);
@@ -130,25 +148,26 @@ bool PersonalNorm::takeOver()
     const double kj = d.kcal * KjPerKcal;
     norm.active[Nutrient::EnergyKcal] = float(d.kcal);
     norm.active[Nutrient::EnergyKj] = float(kj);
-    setIdealGrams(m_program, kj, true, norm.active);
+    setIdealGrams(m_host, kj, true, norm.active);
     norm.caption = sexWord(inputs.sex) + inputs.age + u" år, "_s + inputs.weight + u" kg.  "_s +
                    NumberFormat::fixed(d.kcal, 0) + u" kcal/dag"_s;
-    m_program.registration().modified = true;
+    inputs.used = true;
+    m_host.markRegistrationChanged();
     // The bars follow the new norm at once, not only after the next change.
-    m_program.recalculateAll();
+    m_host.applyNorm(norm);
     return true;
 }
 
 void PersonalNorm::setSpecialBmr(const QString& text)
 {
-    inputs.sickLevel = 3;
-    inputs.specialBmr = text;
+    inputs().sickLevel = 3;
+    inputs().specialBmr = text;
 }
 
 bool PersonalNorm::adultChoiceAllowed() const
 {
-    if (ParseLenientNumber(inputs.age) < 12) {
-        m_program.dialogs().message(u"Kan ej användas för barn under 12 år"_s);
+    if (ParseLenientNumber(inputs().age) < 12) {
+        m_host.dialogs().message(u"Kan ej användas för barn under 12 år"_s);
         return false;
     }
     return true;
@@ -156,6 +175,7 @@ bool PersonalNorm::adultChoiceAllowed() const
 
 QStringList PersonalNorm::save() const
 {
+    const Inputs& inputs = this->inputs();
     QStringList l = {sexLine(inputs.sex),
                      inputs.age,
                      inputs.weight,
@@ -180,6 +200,7 @@ bool PersonalNorm::load(const QStringList& lines)
     const auto inRange = [](const std::optional<int>& v, int last) { return v && *v >= 0 && *v <= last; };
     if (!inRange(work, 3) || !inRange(leisure, 3) || !inRange(sick, 1) || !inRange(level, 3))
         return false;
+    Inputs& inputs = this->inputs();
     inputs.sex = sexFromLine(lines[0]);
     inputs.age = lines[1];
     inputs.weight = lines[2];
@@ -191,6 +212,7 @@ bool PersonalNorm::load(const QStringList& lines)
     setSpecialBmr(lines[9]);
     inputs.sick = *sick == 1;
     inputs.sickLevel = *level;
+    inputs.used = true;
     return true;
 }
 

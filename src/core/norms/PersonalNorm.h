@@ -1,11 +1,12 @@
 #pragma once
 
 #include "norms/AgeGroups.h"
+#include "norms/NormToolInputs.h"
 
 #include <QString>
 #include <QStringList>
 
-class Program;
+class NormToolHost;
 
 // "Personlig norm, BMI": the daily energy need of a person from body weight
 // and a basal metabolic rate per kg, corrected for BMI, age, work and
@@ -16,19 +17,8 @@ class PersonalNorm
 public:
     using Sex = AgeGroups::Sex;
 
-    // The window's inputs, as typed and chosen.
-    struct Inputs {
-        QString age;
-        QString weight;
-        QString height;
-        Sex sex = Sex::Female;
-        bool sick = false;                          // "Frisk" (false) / "Sjuk" (true)
-        int work = 0;                               // 0 sitting ... 3 heavy physical work
-        int leisure = 0;                            // 0 almost inactive ... 3 training several times a week
-        QString healthyBmr = QStringLiteral("140"); // kJ per kg body weight
-        int sickLevel = 1; // 0 bedridden 120, 1 up and about 140, 2 rebuilding 170, 3 special
-        QString specialBmr = QStringLiteral("180");
-    };
+    // The window's inputs, as typed and chosen, kept with the registration.
+    using Inputs = PersonalNormInputs;
 
     // What the window shows after every change.
     struct Display {
@@ -42,14 +32,15 @@ public:
     static constexpr int ScaleLeft = 277;
     static constexpr int ScaleRight = 574;
 
-    explicit PersonalNorm(Program& program) : m_program(program) {}
+    explicit PersonalNorm(NormToolHost& host) : m_host(host) {}
 
-    Inputs inputs;
+    Inputs& inputs();
+    const Inputs& inputs() const;
 
     Display compute() const;
     // "OK": makes the energy the norm's, with the nutrients of the age
     // group's norm row. False (and a message) when the person's data do not
-    // allow it; the norm is then unchanged.
+    // allow it (also values no person has); the norm is then unchanged.
     bool takeOver();
 
     // Typing a special BMR chooses "Special" first.
@@ -65,5 +56,5 @@ public:
     static QString basisText();
 
 private:
-    Program& m_program;
+    NormToolHost& m_host;
 };

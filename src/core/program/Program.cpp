@@ -5,7 +5,10 @@
 #include "catalogue/FoodListLine.h"
 #include "catalogue/SearchSettingsFile.h"
 #include "lang/LanguageText.h"
+#include "norms/ActivityTable.h"
 #include "norms/NormTable.h"
+#include "norms/NormTools.h"
+#include "program/ProgramNormHost.h"
 #include "recipes/MealAdding.h"
 #include "registration/MealEditor.h"
 #include "surveys/DietSurvey.h"
@@ -19,6 +22,8 @@ using namespace Qt::StringLiterals;
 Program::Program(const QString& folder, Dialogs& dialogs, QObject* parent)
     : QObject(parent), m_folder(folder), m_dialogs(dialogs), m_registration(std::make_unique<Registration>()),
       m_totals(std::make_unique<MealTotals>()), m_mealEditor(std::make_unique<MealEditor>(*this)),
+      m_normHost(std::make_unique<ProgramNormHost>(*this)),
+      m_normTools(std::make_unique<NormTools>(*m_normHost, m_toolSideFiles)),
       m_dietSurvey(std::make_unique<DietSurvey>(DietSurvey::Services{
           m_dialogs, m_nutrients, m_selection, norm, [this] { return registrationFolder(); },
           QDir(folder).filePath(u"velkora.cfg"_s)}))
@@ -78,6 +83,7 @@ bool Program::startUp()
         SearchSettingsFile::readSimpleFirst(filePath(QString::fromLatin1(SearchSettingsFile::FileName)));
     if (!loadNutrientNames())
         return false;
+    m_normTools->readActivityTable(filePath(QString::fromLatin1(ActivityTable::FileName)));
     startNewCalculation();
     // The norm window's creation: the standard norm, row 18.
     NormTable::chooseStartUpNorm(m_tables, norm);
@@ -170,6 +176,9 @@ void Program::clearRegistration()
     m_registration->startFresh();
     if (!m_startUpInProgress)
         m_recipeState.form = RecipeForm();
+    // A norm some tool computed belongs to the person it was computed for.
+    if (m_toolSideFiles.byNormKind(norm.kind))
+        NormTable::chooseStartUpNorm(m_tables, norm);
 }
 
 bool Program::newCalculation()

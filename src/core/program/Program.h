@@ -30,6 +30,8 @@
 class Dialogs;
 class DietSurvey;
 class MealEditor;
+class NormTools;
+class NormToolHost;
 
 // Everything the desktop program holds for its whole run, and the operations
 // on it. Windows show and edit this state; they compute nothing themselves.
@@ -131,6 +133,11 @@ public:
     // The norm tools' side files: each tool registers its reader and writer
     // here once; the lines themselves travel with the registration.
     ToolSideFiles& toolSideFiles() { return m_toolSideFiles; }
+    // The tools that compute a norm for the person of the registration open
+    // now (their inputs live in the registration), and what they see of the
+    // program. Windows, the batch commands and opening a file use the same ones.
+    NormTools& normTools() { return *m_normTools; }
+    NormToolHost& normHost() { return *m_normHost; }
 
     // Kept across registrations on purpose: once the user has confirmed the
     // day names, every saved registration carries its day-names file.
@@ -155,7 +162,9 @@ public:
     // the user cancelled (nothing was reset).
     bool newCalculation();
     // A fresh, empty registration in place of the current one, without
-    // asking (new calculation steps 2-5).
+    // asking (new calculation steps 2-5). A norm chosen from the norm table
+    // is kept; a norm computed from the previous person gives way to the
+    // start-up norm, so nothing of that person stays in force.
     void clearRegistration();
 
     // What the search box's Enter calls. addTypedCode: a code of the national
@@ -241,5 +250,7 @@ private:
     InstSettings m_instSettings;
     RecipeState m_recipeState;
     ToolSideFiles m_toolSideFiles;
+    std::unique_ptr<NormToolHost> m_normHost;
+    std::unique_ptr<NormTools> m_normTools;
     std::unique_ptr<DietSurvey> m_dietSurvey;
 };
