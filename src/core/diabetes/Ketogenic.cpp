@@ -45,7 +45,7 @@ bool Ketogenic::compute()
     }
 
     // An age in no group keeps the vitamins and minerals shown; "Verkställ" refuses it.
-    if (const std::optional<int> number = AgeGroups::AgeGroupRow(AgeGroups::Tool::Ketogenic, sex, *age)) {
+    if (const std::optional<int> number = AgeGroups::AgeGroupRow(AgeGroups::Tool::Ketogenic, sex, *age, m_program.settings().normEdition)) {
         if (const std::optional<FoodRecord> row = normRow(m_program, *number))
             copyStandardPart(*row, m_ownNormValues);
     }
@@ -66,7 +66,7 @@ bool Ketogenic::apply()
         dialogs.message(u"Skriv ålder som ett heltal."_s);
         return false;
     }
-    if (!AgeGroups::AgeGroupRow(AgeGroups::Tool::Ketogenic, sex, *age)) {
+    if (!AgeGroups::AgeGroupRow(AgeGroups::Tool::Ketogenic, sex, *age, m_program.settings().normEdition)) {
         dialogs.message(ageGapMessage(*age));
         return false;
     }

@@ -90,7 +90,7 @@ void Activities::recompute()
     const bool weightRead = ReadLenientNumber(weight, weightValue);
     const int years = int(NumberFormat::rounded(ageValue));
     const std::optional<int> number =
-        ageRead ? AgeGroups::AgeGroupRow(AgeGroups::Tool::Activities, sex, years) : std::nullopt;
+        ageRead ? AgeGroups::AgeGroupRow(AgeGroups::Tool::Activities, sex, years, m_program.settings().normEdition) : std::nullopt;
     if (!weightRead || weightValue <= 0)
         m_display.problem = u"Skriv vikten i kg som ett tal större än 0; normen ändras inte."_s;
     else if (!ageRead)
@@ -102,7 +102,7 @@ void Activities::recompute()
         const int rowNumber = number.value_or(0);
         Norm& norm = m_program.norm;
         if (const std::optional<FoodRecord> row =
-                m_program.tables().findByCode(u"normer"_s, QString::number(rowNumber))) {
+                m_program.tables().findByCode(NormEditions::tableName(m_program.settings().normEdition), QString::number(rowNumber))) {
             norm.baseNumber = rowNumber;
             norm.baseName = row->name.left(Norm::NameLength);
             copyStandardPart(*row, norm.baseValues);

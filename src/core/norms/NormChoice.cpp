@@ -4,6 +4,7 @@
 #include "norms/EnergyDistribution.h"
 #include "norms/NormTable.h"
 #include "base/Dialogs.h"
+#include "lang/LanguageText.h"
 #include "program/Program.h"
 #include "text/NumberFormat.h"
 
@@ -18,8 +19,8 @@ void chooseRow(Program& p, const FoodRecord& row)
     NormTable::LoadNormRow(row, norm);
     if (const auto warning = EnergyDistribution::energyConsistencyWarning(norm.active))
         p.dialogs().message(*warning);
-    norm.caption = u"Norm: "_s + norm.baseName + u"   "_s +
-                   NumberFormat::fixed(norm.active[Nutrient::EnergyKcal], 0) + u" kcal/dag"_s;
+    norm.caption = NormTable::choiceCaption(norm, p.settings().normEdition,
+                                            languageText(p.language(), u"energibehov saknas"_s));
     p.dialogs().message(u"Vald "_s + norm.caption);
     if (norm.kind == u"ketogennorm"_s)
         p.dialogs().message(

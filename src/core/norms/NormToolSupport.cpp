@@ -47,7 +47,8 @@ QString ageGapMessage(int age)
 
 std::optional<FoodRecord> normRow(const Program& program, int number)
 {
-    return NormTable::findRow(program.tables(), number, program.norm.baseNumber);
+    return NormTable::findRow(program.tables(), program.settings().normEdition, number,
+                              program.norm.baseNumber);
 }
 
 void copyStandardPart(const FoodRecord& row, NutrientValues& values)

@@ -107,7 +107,7 @@ bool PersonalNorm::takeOver()
         return false;
     }
     const std::optional<int> rowNumber =
-        AgeGroups::AgeGroupRow(AgeGroups::Tool::PersonalNorm, inputs.sex, *years);
+        AgeGroups::AgeGroupRow(AgeGroups::Tool::PersonalNorm, inputs.sex, *years, m_program.settings().normEdition);
     if (!rowNumber) {
         dialogs.message(ageGapMessage(*years));
         return false;
@@ -121,7 +121,7 @@ bool PersonalNorm::takeOver()
     Norm& norm = m_program.norm;
     norm.kind = u"personnorm"_s;
     if (const std::optional<FoodRecord> row =
-            m_program.tables().findByCode(u"normer"_s, QString::number(*rowNumber))) {
+            m_program.tables().findByCode(NormEditions::tableName(m_program.settings().normEdition), QString::number(*rowNumber))) {
         norm.baseNumber = *rowNumber;
         norm.baseName = row->name.left(Norm::NameLength);
         copyStandardPart(*row, norm.baseValues);
