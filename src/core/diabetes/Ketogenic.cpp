@@ -45,7 +45,8 @@ bool Ketogenic::compute()
     }
 
     // An age in no group keeps the vitamins and minerals shown; "Verkställ" refuses it.
-    if (const std::optional<int> number = AgeGroups::AgeGroupRow(AgeGroups::Tool::Ketogenic, sex, *age, m_program.settings().normEdition)) {
+    if (const std::optional<int> number =
+            AgeGroups::AgeGroupRow(AgeGroups::Tool::Ketogenic, sex, *age, m_program.settings().normEdition)) {
         if (const std::optional<FoodRecord> row = normRow(m_program, *number))
             copyStandardPart(*row, m_ownNormValues);
     }

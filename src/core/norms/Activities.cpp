@@ -89,8 +89,10 @@ void Activities::recompute()
     const bool ageRead = ReadLenientNumber(age, ageValue);
     const bool weightRead = ReadLenientNumber(weight, weightValue);
     const int years = int(NumberFormat::rounded(ageValue));
-    const std::optional<int> number =
-        ageRead ? AgeGroups::AgeGroupRow(AgeGroups::Tool::Activities, sex, years, m_program.settings().normEdition) : std::nullopt;
+    const std::optional<int> number = ageRead
+                                          ? AgeGroups::AgeGroupRow(AgeGroups::Tool::Activities, sex, years,
+                                                                   m_program.settings().normEdition)
+                                          : std::nullopt;
     if (!weightRead || weightValue <= 0)
         m_display.problem = u"Skriv vikten i kg som ett tal större än 0; normen ändras inte."_s;
     else if (!ageRead)
@@ -101,8 +103,8 @@ void Activities::recompute()
     if (m_display.problem.isEmpty()) {
         const int rowNumber = number.value_or(0);
         Norm& norm = m_program.norm;
-        if (const std::optional<FoodRecord> row =
-                m_program.tables().findByCode(NormEditions::tableName(m_program.settings().normEdition), QString::number(rowNumber))) {
+        if (const std::optional<FoodRecord> row = m_program.tables().findByCode(
+                NormEditions::tableName(m_program.settings().normEdition), QString::number(rowNumber))) {
             norm.baseNumber = rowNumber;
             norm.baseName = row->name.left(Norm::NameLength);
             copyStandardPart(*row, norm.baseValues);

@@ -55,7 +55,8 @@ bool HarrisBenedict::accept()
         dialogs.message(u"Uppgifterna ej korrekt ifyllda."_s);
         return false;
     }
-    const std::optional<int> number = AgeGroups::AgeGroupRow(AgeGroups::Tool::HarrisBenedict, sex, *age, m_program.settings().normEdition);
+    const std::optional<int> number =
+        AgeGroups::AgeGroupRow(AgeGroups::Tool::HarrisBenedict, sex, *age, m_program.settings().normEdition);
     if (!number) {
         dialogs.message(ageGapMessage(*age));
         return false;

@@ -39,7 +39,8 @@ bool OwnEnergyNorm::compute()
         m_program.dialogs().message(
             u"Vitamin och mineralberäkning stämmer endast för åldrar 2 år och uppåt"_s);
     // An age in no group keeps the vitamins and minerals shown; "OK" refuses it.
-    if (const std::optional<int> number = AgeGroups::AgeGroupRow(AgeGroups::Tool::OwnEnergyNorm, sex, *age, m_program.settings().normEdition)) {
+    if (const std::optional<int> number = AgeGroups::AgeGroupRow(AgeGroups::Tool::OwnEnergyNorm, sex, *age,
+                                                                 m_program.settings().normEdition)) {
         if (const std::optional<FoodRecord> row = normRow(m_program, *number))
             copyStandardPart(*row, m_ownNormValues);
     }
@@ -61,7 +62,8 @@ bool OwnEnergyNorm::accept()
         dialogs.message(u"Skriv ålder som ett heltal."_s);
         return false;
     }
-    if (!AgeGroups::AgeGroupRow(AgeGroups::Tool::OwnEnergyNorm, sex, *age, m_program.settings().normEdition)) {
+    if (!AgeGroups::AgeGroupRow(AgeGroups::Tool::OwnEnergyNorm, sex, *age,
+                                m_program.settings().normEdition)) {
         dialogs.message(ageGapMessage(*age));
         return false;
     }

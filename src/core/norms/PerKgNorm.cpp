@@ -57,7 +57,8 @@ std::optional<int> PerKgNorm::checkInputs(double& w)
         return std::nullopt;
     }
     const int years = int(ageValue);
-    const std::optional<int> row = AgeGroups::AgeGroupRow(AgeGroups::Tool::NormPerKg, sex, years, m_program.settings().normEdition);
+    const std::optional<int> row =
+        AgeGroups::AgeGroupRow(AgeGroups::Tool::NormPerKg, sex, years, m_program.settings().normEdition);
     if (!row)
         problem = ageGapMessage(years);
     return row;

@@ -106,8 +106,8 @@ bool PersonalNorm::takeOver()
         dialogs.message(u"Skriv ålder som ett heltal."_s);
         return false;
     }
-    const std::optional<int> rowNumber =
-        AgeGroups::AgeGroupRow(AgeGroups::Tool::PersonalNorm, inputs.sex, *years, m_program.settings().normEdition);
+    const std::optional<int> rowNumber = AgeGroups::AgeGroupRow(AgeGroups::Tool::PersonalNorm, inputs.sex,
+                                                                *years, m_program.settings().normEdition);
     if (!rowNumber) {
         dialogs.message(ageGapMessage(*years));
         return false;
@@ -120,8 +120,8 @@ bool PersonalNorm::takeOver()
 
     Norm& norm = m_program.norm;
     norm.kind = u"personnorm"_s;
-    if (const std::optional<FoodRecord> row =
-            m_program.tables().findByCode(NormEditions::tableName(m_program.settings().normEdition), QString::number(*rowNumber))) {
+    if (const std::optional<FoodRecord> row = m_program.tables().findByCode(
+            NormEditions::tableName(m_program.settings().normEdition), QString::number(*rowNumber))) {
         norm.baseNumber = *rowNumber;
         norm.baseName = row->name.left(Norm::NameLength);
         copyStandardPart(*row, norm.baseValues);

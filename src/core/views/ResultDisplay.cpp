@@ -241,10 +241,9 @@ QString mainWindowTitle(const Program& p)
     const float normKcal = p.norm.active[Nutrient::EnergyKcal];
     const QString meal = const_cast<Program&>(p).mealEditor().currentMealName();
     // The meal's share of the day's energy; a norm that gives no energy says so rather than 0 kcal.
-    const QString mealEnergy =
-        Norm::isMissing(normKcal)
-            ? languageText(p.language(), u"energibehov saknas/"_s) + meal
-            : NumberFormat::fixed(double(normKcal) * share, 0) + u" kcal/"_s + meal;
+    const QString mealEnergy = Norm::isMissing(normKcal)
+                                   ? languageText(p.language(), u"energibehov saknas/"_s) + meal
+                                   : NumberFormat::fixed(double(normKcal) * share, 0) + u" kcal/"_s + meal;
     // The registration title is the open file's name (and, once opened, its date).
     return p.registrationFile().registrationTitle + u"   "_s + p.norm.caption + u"         "_s + mealEnergy;
 }
