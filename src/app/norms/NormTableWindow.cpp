@@ -67,6 +67,11 @@ NormTableWindow::NormTableWindow(Program& program, QWidget* parent)
     resize(900, 600);
 }
 
+QSqlTableModel* NormTableWindow::model() const
+{
+    return m_model;
+}
+
 void NormTableWindow::showEdition()
 {
     const NormEdition edition = m_program.normEdition();

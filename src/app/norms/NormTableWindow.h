@@ -6,6 +6,7 @@ class Program;
 class QLabel;
 class QPushButton;
 class NormTableModel;
+class QSqlTableModel;
 class QTableView;
 
 // "Standardnormer, SNR": the norm table of the chosen edition in a grid. A
@@ -19,7 +20,7 @@ public:
     NormTableWindow(Program& program, QWidget* parent = nullptr);
 
     QTableView* grid() const { return m_grid; }
-    NormTableModel* model() const { return m_model; }
+    QSqlTableModel* model() const;
     QLabel* sourcesLegend() const { return m_sourcesLegend; }
     bool editable() const;
 
