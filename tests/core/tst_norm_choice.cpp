@@ -34,16 +34,16 @@ private slots:
         QTest::addColumn<QString>("previousKind");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("consistent") << 8400.0f << u"standardnorm"_s
-                                    << QStringList{u"Vald Norm: Testnorm   2000 kcal/dag"_s};
+                                    << QStringList{u"Vald Norm (NNR 2012): Testnorm   2000 kcal/dag"_s};
         QTest::newRow("kJ and kcal disagree")
             << 9000.0f << u"standardnorm"_s
             << QStringList{
                    u"För stor skillnad mellan kJ (9000) och kcal (2000). Om du ändrat normen kolla den, "
                    "kontakta annars Velkoras support."_s,
-                   u"Vald Norm: Testnorm   2000 kcal/dag"_s};
+                   u"Vald Norm (NNR 2012): Testnorm   2000 kcal/dag"_s};
         QTest::newRow("after a ketogenic norm")
             << 8400.0f << u"ketogennorm"_s
-            << QStringList{u"Vald Norm: Testnorm   2000 kcal/dag"_s,
+            << QStringList{u"Vald Norm (NNR 2012): Testnorm   2000 kcal/dag"_s,
                            u"Om du räknat på ketogen kost bör du kolla måltidsfördelningen under "
                            u"Arkiv/Inställningar, "
                            "de kan ha ändrats."_s};

@@ -37,7 +37,8 @@ struct Setup {
     }
     float rowValue(int nr, int index) const
     {
-        const auto r = program->tables().findByCode(u"normer"_s, QString::number(nr));
+        const auto r = program->tables().findByCode(NormEditions::tableName(program->normEdition()),
+                                                    QString::number(nr));
         return r ? std::max(0.0f, r->nutrients[std::size_t(index)]) : -2.0f;
     }
 };
@@ -284,8 +285,9 @@ private slots:
             s.dialogs.messages,
             QStringList{
                 u"\"Min norm\"  är upplagd. Gå in under Normer/Standardnormer där finns den i slutet."_s});
-        // The shipped table ends with row 25.
-        const auto row = s.program->tables().findByCode(u"normer"_s, u"26"_s);
+        // The shipped table of the edition in force ends with row 25; the other edition is not touched.
+        const auto row = s.program->tables().findByCode(u"normer2023"_s, u"26"_s);
+        QVERIFY(!s.program->tables().findByCode(u"normer"_s, u"26"_s));
         QVERIFY(row);
         QCOMPARE(row->name, u"Min norm"_s);
         QCOMPARE(row->nutrients[Nutrient::EnergyKcal], 2180.0f);

@@ -105,10 +105,12 @@ bool OwnEnergyNorm::saveAsNormRow()
     const QString name = typed->trimmed().left(
         TableLayout::foodFields(TableLayout::FoodTableKind::Norm)[TableLayout::Livsmedel].length);
 
+    // The new row joins the table of the edition in force, where the norm window shows it.
+    const QString table = NormEditions::tableName(m_program.settings().normEdition);
     QSqlDatabase db = m_program.tables().database();
     QSqlQuery last(db);
     int number = 1;
-    if (last.exec(u"SELECT MAX(\"Nr\") FROM \"normer\""_s) && last.next() && !last.value(0).isNull())
+    if (last.exec(u"SELECT MAX(\"Nr\") FROM \"%1\""_s.arg(table)) && last.next() && !last.value(0).isNull())
         number = last.value(0).toInt() + 1;
 
     const auto& fields = TableLayout::foodFields(TableLayout::FoodTableKind::Norm);
@@ -120,7 +122,7 @@ bool OwnEnergyNorm::saveAsNormRow()
         marks.append(u"?"_s);
     }
     QSqlQuery insert(db);
-    insert.prepare(u"INSERT INTO \"normer\" (%1) VALUES (%2)"_s.arg(names.join(u','), marks.join(u',')));
+    insert.prepare(u"INSERT INTO \"%1\" (%2) VALUES (%3)"_s.arg(table, names.join(u','), marks.join(u',')));
     insert.addBindValue(number);
     insert.addBindValue(name);
     const NutrientValues values = readGridRow(gridRow);

@@ -69,7 +69,13 @@ StartupSettings StartupSettings::read(const QString& folder)
     if (const auto init = TextFile::readFirstLine(dir.filePath(u"initdir.txt"_s)); init && !init->isEmpty())
         s.initialFolder = *init;
 
-    if (const auto cfg = TextFile::readLines(dir.filePath(u"velkora.cfg"_s))) {
+    const auto cfg = TextFile::readLines(dir.filePath(u"velkora.cfg"_s));
+    // Without the file at all there is no folder history to respect: the newest edition.
+    if (!cfg) {
+        s.normEdition = NormEditions::Newest;
+        s.normEditionNamed = true;
+    }
+    if (cfg) {
         for (const QString& line : *cfg) {
             const qsizetype eq = line.indexOf(u'=');
             if (eq <= 0 || line.startsWith(u'#'))

@@ -22,7 +22,8 @@ struct StartupSettings {
     QString tableWord = QString::fromUtf16(DefaultWord);
     // "Normtabell" in "velkora.cfg": the edition of the norms. A folder whose
     // file names none was made before NNR 2023 shipped: it keeps NNR 2012,
-    // and `normEditionNamed` is false until the user has been told once.
+    // and `normEditionNamed` is false until the user has been told once. A
+    // folder without the file takes the newest edition.
     NormEdition normEdition = NormEdition::Nnr2012;
     bool normEditionNamed = false;
 
