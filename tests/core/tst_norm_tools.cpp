@@ -654,6 +654,8 @@ private slots:
     void perKgAge()
     {
         Setup s;
+        // Written for the age groups of NNR 2012 (75 falls in none; a girl of 10 takes row 11).
+        QVERIFY(s.program->setNormEdition(NormEdition::Nnr2012));
         QFETCH(QString, age);
         QFETCH(QString, weight);
         PerKgNorm& k = s.tools->perKg;
@@ -691,6 +693,8 @@ private slots:
     void ketogenic()
     {
         Setup s;
+        // Written for the age groups of NNR 2012 (75 falls in none; a girl of 10 takes row 11).
+        QVERIFY(s.program->setNormEdition(NormEdition::Nnr2012));
         Ketogenic& k = s.tools->ketogenic;
         QFETCH(QString, ratio);
         QFETCH(QString, proteinPerKg);
@@ -749,6 +753,8 @@ private slots:
     void ketogenicAge()
     {
         Setup s;
+        // Written for the age groups of NNR 2012 (75 falls in none; a girl of 10 takes row 11).
+        QVERIFY(s.program->setNormEdition(NormEdition::Nnr2012));
         Ketogenic& k = s.tools->ketogenic;
         QVERIFY(!k.compute()); // the age cell starts empty
         QCOMPARE(s.dialogs.messages, QStringList{u"Skriv ålder som ett heltal."_s});
