@@ -1,7 +1,7 @@
 #include "recipes/Cookbook.h"
 
-#include "lang/LanguageText.h"
 #include "base/Dialogs.h"
+#include "lang/LanguageText.h"
 #include "program/Program.h"
 #include "recipes/MealAdding.h"
 #include "recipes/RecipeBrowsing.h"
@@ -297,7 +297,7 @@ bool Cookbook::chooseUnit(int row, int line)
     if (line >= lines.size())
         return false;
     markChanged();
-    return m_program.mealEditor().chooseUnit(lines[line]);
+    return m_program.mealEditor().chooseUnitLine(line);
 }
 
 // --- storing, loading and deleting -------------------------------------------------
