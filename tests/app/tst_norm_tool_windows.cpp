@@ -79,7 +79,7 @@ private slots:
         // The same intake against a smaller energy requirement: a longer bar.
         const float after = energyBar();
         const float standardKj =
-            m_program->tables().findByCode(u"normer"_s, u"18"_s)->nutrients[Nutrient::EnergyKj];
+            m_program->tables().findByCode(u"normer2023"_s, u"18"_s)->nutrients[Nutrient::EnergyKj];
         QCOMPARE(qRound(after * 10), qRound(before * standardKj / float(1742 * 4.184) * 10));
         QVERIFY(
             m_window->windowTitle().contains(u"Norm: Harris Benedict, Kvinna  40 år 1742 kcal per dag"_s));

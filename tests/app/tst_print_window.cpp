@@ -295,7 +295,8 @@ private slots:
         const QString all = AboutWindow::texts(u"1.2.3"_s).join(u'\n');
         QVERIFY(all.startsWith(u"Velkora version 1.2.3"_s));
         for (const QString& part : {u"version 2025-10-29"_s, u"version 2022-05-24"_s, u"NNR 2012"_s,
-                                    u"CC BY 4.0"_s, u"data/norms/README.md"_s, u"GPL-3.0-or-later"_s})
+                                    u"CC BY 4.0"_s, u"data/norms/README.md"_s, u"GPL-3.0-or-later"_s,
+                                    u"NNR 2023"_s, u"Nord 2023:003"_s, u"data/norms-2023"_s})
             QVERIFY2(all.contains(part), qPrintable(part));
         AboutWindow w(m_f->p());
         QCOMPARE(w.objectName(), u"FormOm"_s);

@@ -60,7 +60,7 @@ private slots:
         // The protein label: the meal's grams of protein (150 g banana at 1.1 g per 100 g, plus the milk
         // row).
         QVERIFY(chart.bars[2].label.contains(u"g"_s));
-        QVERIFY(m_window->windowTitle().contains(u"Norm: Kvinnor 31-60 år"_s));
+        QVERIFY(m_window->windowTitle().contains(u"Norm (NNR 2023): Kvinnor 25-50 år"_s));
         QVERIFY(m_window->windowTitle().endsWith(u" kcal/Frukost"_s));
         // Day 1 has food: its selector text is upper-case.
         QCOMPARE(m_window->findChild<QComboBox*>(u"ComboBox1"_s)->itemText(0), u"DAG1"_s);
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(norms->isVisible());
         QVERIFY(norms->grid()->isColumnHidden(16));  // water
         QVERIFY(!norms->grid()->isColumnHidden(18)); // protein
-        // Row with Nr 4: men 31-60, inactive.
+        // Row with Nr 4: men 25-50, inactive (11300 kJ).
         int row = -1;
         for (int r = 0; r < norms->model()->rowCount(); ++r) {
             if (norms->model()->index(r, 0).data().toInt() == 4)
@@ -139,8 +139,9 @@ private slots:
         norms->chooseRow(row);
         QVERIFY(!norms->isVisible());
         QCOMPARE(m_program->norm.baseNumber, 4);
-        QCOMPARE(m_dialogs.messages.last(), u"Vald Norm: Män 31-60 år, inaktiv   2629 kcal/dag"_s);
-        QVERIFY(m_window->windowTitle().contains(u"Norm: Män 31-60 år, inaktiv   2629 kcal/dag"_s));
+        QCOMPARE(m_dialogs.messages.last(), u"Vald Norm (NNR 2023): Män 25-50 år, inaktiv   2701 kcal/dag"_s);
+        QVERIFY(
+            m_window->windowTitle().contains(u"Norm (NNR 2023): Män 25-50 år, inaktiv   2701 kcal/dag"_s));
     }
 };
 

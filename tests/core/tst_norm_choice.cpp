@@ -34,16 +34,16 @@ private slots:
         QTest::addColumn<QString>("previousKind");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("consistent") << 8400.0f << u"standardnorm"_s
-                                    << QStringList{u"Vald Norm: Testnorm   2000 kcal/dag"_s};
+                                    << QStringList{u"Vald Norm (NNR 2023): Testnorm   2000 kcal/dag"_s};
         QTest::newRow("kJ and kcal disagree")
             << 9000.0f << u"standardnorm"_s
             << QStringList{
                    u"För stor skillnad mellan kJ (9000) och kcal (2000). Om du ändrat normen kolla den, "
                    "kontakta annars Velkoras support."_s,
-                   u"Vald Norm: Testnorm   2000 kcal/dag"_s};
+                   u"Vald Norm (NNR 2023): Testnorm   2000 kcal/dag"_s};
         QTest::newRow("after a ketogenic norm")
             << 8400.0f << u"ketogennorm"_s
-            << QStringList{u"Vald Norm: Testnorm   2000 kcal/dag"_s,
+            << QStringList{u"Vald Norm (NNR 2023): Testnorm   2000 kcal/dag"_s,
                            u"Om du räknat på ketogen kost bör du kolla måltidsfördelningen under "
                            u"Arkiv/Inställningar, "
                            "de kan ha ändrats."_s};
@@ -62,7 +62,9 @@ private slots:
         QCOMPARE(program.norm.kind, u"standarnorm"_s);
         QCOMPARE(program.norm.baseNumber, 7);
         QCOMPARE(program.norm.active[Nutrient::Protein], 100.0f);
-        QCOMPARE(program.norm.active[Nutrient::Water], 0.0f); // empty: no requirement
+        // Empty: no value given. Nothing is divided by it, and it shows as missing rather than as 0.
+        QVERIFY(Norm::isMissing(program.norm.active[Nutrient::Water]));
+        QVERIFY(program.norm.active[Nutrient::Water] <= Norm::NoRequirement);
         // E = 800000: protein 21.25 %, fat 23.125 %, carbohydrate with fibre 55.625 %.
         const auto& ideal = program.instSettings().appliedIdeal();
         QCOMPARE(ideal[0], double(21.25f));

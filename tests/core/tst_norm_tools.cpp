@@ -37,7 +37,8 @@ struct Setup {
     }
     float rowValue(int nr, int index) const
     {
-        const auto r = program->tables().findByCode(u"normer"_s, QString::number(nr));
+        const auto r = program->tables().findByCode(NormEditions::tableName(program->normEdition()),
+                                                    QString::number(nr));
         return r ? std::max(0.0f, r->nutrients[std::size_t(index)]) : -2.0f;
     }
 };
@@ -286,8 +287,9 @@ private slots:
             s.dialogs.messages,
             QStringList{
                 u"\"Min norm\"  är upplagd. Gå in under Normer/Standardnormer där finns den i slutet."_s});
-        // The shipped table ends with row 25.
-        const auto row = s.program->tables().findByCode(u"normer"_s, u"26"_s);
+        // The shipped table of the edition in force ends with row 25; the other edition is not touched.
+        const auto row = s.program->tables().findByCode(u"normer2023"_s, u"26"_s);
+        QVERIFY(!s.program->tables().findByCode(u"normer"_s, u"26"_s));
         QVERIFY(row);
         QCOMPARE(row->name, u"Min norm"_s);
         QCOMPARE(row->nutrients[Nutrient::EnergyKcal], 2180.0f);
@@ -659,6 +661,8 @@ private slots:
     void perKgAge()
     {
         Setup s;
+        // Written for the age groups of NNR 2012 (75 falls in none; a girl of 10 takes row 11).
+        QVERIFY(s.program->setNormEdition(NormEdition::Nnr2012));
         QFETCH(QString, age);
         QFETCH(QString, weight);
         PerKgNorm& k = s.tools->perKg;
@@ -696,6 +700,8 @@ private slots:
     void ketogenic()
     {
         Setup s;
+        // Written for the age groups of NNR 2012 (75 falls in none; a girl of 10 takes row 11).
+        QVERIFY(s.program->setNormEdition(NormEdition::Nnr2012));
         Ketogenic& k = s.tools->ketogenic;
         QFETCH(QString, ratio);
         QFETCH(QString, proteinPerKg);
@@ -754,6 +760,8 @@ private slots:
     void ketogenicAge()
     {
         Setup s;
+        // Written for the age groups of NNR 2012 (75 falls in none; a girl of 10 takes row 11).
+        QVERIFY(s.program->setNormEdition(NormEdition::Nnr2012));
         Ketogenic& k = s.tools->ketogenic;
         QVERIFY(!k.compute()); // the age cell starts empty
         QCOMPARE(s.dialogs.messages, QStringList{u"Skriv ålder som ett heltal."_s});

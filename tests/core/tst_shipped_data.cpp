@@ -58,7 +58,9 @@ private slots:
         QTest::newRow("national table 2025-10-29") << u"livtab100"_s << 2575;
         QTest::newRow("older edition 2022-05-24") << u"livtab2005"_s << 2333;
         QTest::newRow("own foods: reserved records") << u"egna"_s << 200;
-        QTest::newRow("norms") << u"normer"_s << 24;
+        QTest::newRow("norms NNR 2012") << u"normer"_s << 24;
+        QTest::newRow("norms NNR 2023") << u"normer2023"_s << 24;
+        QTest::newRow("sources of the NNR 2023 values") << u"normer2023kallor"_s << 677;
         QTest::newRow("norms per kg body weight") << u"normkroppsvikt"_s << 15;
         QTest::newRow("manufacturers") << u"fabrikant"_s << 0;
         QTest::newRow("commercial articles") << u"dabas"_s << 0;
@@ -276,8 +278,55 @@ private slots:
         QFETCH(float, value);
         QCOMPARE(record(u"normer"_s, nr).nutrients[std::size_t(index)], value);
     }
+    // NNR 2023 as built from data/norms-2023: values read off the recommendations' tables, values
+    // derived by the README's rules (worked out here by hand), and the cells it leaves empty.
+    void norms2023_data()
+    {
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<float>("value"); // MissingValue: the cell is empty
+        QTest::addColumn<QString>("status");
+        QTest::newRow("14 women 25-50 calcium, table")
+            << u"14"_s << int(Nutrient::Calcium) << 950.0f << u"table"_s;
+        QTest::newRow("4 men 25-50 B12, table") << u"4"_s << int(Nutrient::VitaminB12) << 4.0f << u"table"_s;
+        QTest::newRow("21 pregnant folate, table")
+            << u"21"_s << int(Nutrient::Folate) << 600.0f << u"table"_s;
+        // 9000 kJ x 15 % / 17 kJ/g = 79.4 g
+        QTest::newRow("14 protein, rule") << u"14"_s << int(Nutrient::Protein) << 79.4f << u"rule"_s;
+        // (9000 kJ x 55 % - 8 kJ/g x 27 g fibre) / 17 kJ/g = 278.5 g
+        QTest::newRow("14 carbohydrate, rule")
+            << u"14"_s << int(Nutrient::Carbohydrate) << 278.5f << u"rule"_s;
+        // 3 g/MJ x 9.0 MJ = 27 g
+        QTest::newRow("14 fibre, per MJ") << u"14"_s << int(Nutrient::Fibre) << 27.0f << u"table/MJ"_s;
+        QTest::newRow("14 energy, secondary")
+            << u"14"_s << int(Nutrient::EnergyKj) << 9000.0f << u"secondary"_s;
+        QTest::newRow("21 pregnant energy, estimate")
+            << u"21"_s << int(Nutrient::EnergyKj) << 10200.0f << u"estimate"_s;
+        QTest::newRow("2 boys 15-17 energy, not given")
+            << u"2"_s << int(Nutrient::EnergyKj) << MissingValue << QString();
+        QTest::newRow("12 girls 15-17 kcal, not given")
+            << u"12"_s << int(Nutrient::EnergyKcal) << MissingValue << QString();
+    }
+    void norms2023()
+    {
+        QFETCH(QString, nr);
+        QFETCH(int, index);
+        QFETCH(float, value);
+        QFETCH(QString, status);
+        QCOMPARE(record(u"normer2023"_s, nr).nutrients[std::size_t(index)], value);
+        QSqlQuery q(m_store.database());
+        q.prepare(u"SELECT \"Status\" FROM \"normer2023kallor\" WHERE \"Nr\" = ? AND \"Falt\" = ?"_s);
+        q.addBindValue(nr.toInt());
+        q.addBindValue(index);
+        QVERIFY(q.exec());
+        QCOMPARE(q.next() ? q.value(0).toString() : QString(), status);
+    }
+
     void normNames()
     {
+        QCOMPARE(record(u"normer2023"_s, u"18"_s).name, u"Kvinnor 25-50 år, inaktiv (standard)"_s);
+        QCOMPARE(record(u"normer2023"_s, u"2"_s).name, u"Pojkar 15-17 år"_s);
+        QVERIFY(!m_store.findByCode(u"normer2023"_s, u"10"_s)); // row 10 is free in both editions
         QCOMPARE(record(u"normer"_s, u"18"_s).name, u"Kvinnor 31-60 år, inaktiv (standard)"_s);
         QVERIFY(!m_store.findByCode(u"normer"_s, u"10"_s)); // row 10 is free
     }

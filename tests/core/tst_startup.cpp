@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +18,8 @@ using namespace Qt::StringLiterals;
 // Start-up on a program folder: settings files and their fallbacks, the
 // catalogue and nutrient names, and what happens when required files are
 // missing or broken.
+Q_DECLARE_METATYPE(NormEdition)
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -82,7 +85,7 @@ private slots:
         // The standard norm, row 18 of the shipped table.
         QCOMPARE(program.norm.baseNumber, 18);
         QCOMPARE(program.norm.kind, u"standardnorm"_s);
-        QVERIFY(program.norm.caption.startsWith(u"Norm: Kvinnor 31-60"_s));
+        QVERIFY(program.norm.caption.startsWith(u"Norm (NNR 2023): Kvinnor 25-50"_s));
         program.completeStartUp();
         QVERIFY(!program.startUpInProgress());
         QVERIFY(program.filters().swedish && !program.filters().norwegian && !program.filters().danish);
@@ -265,6 +268,81 @@ private slots:
         QCOMPARE(ProgramFolder::resolve({u"velkora"_s, u"--folder=/tmp/c"_s}, u"/tmp/b"_s), u"/tmp/c"_s);
         QCOMPARE(ProgramFolder::resolve({u"velkora"_s}, u"/tmp/b"_s), u"/tmp/b"_s);
         QCOMPARE(ProgramFolder::resolve({u"velkora"_s}, QString()), ProgramFolder::userDefault());
+    }
+
+    // A folder made before NNR 2023 shipped: its database gets the new
+    // edition's tables beside its own (an edited `normer` stays as it is), it
+    // keeps NNR 2012 and is told once that NNR 2023 is there.
+    void existingFolderKeepsNnr2012AndIsToldOnce()
+    {
+        TestFolder folder;
+        folder.write(u"velkora.cfg"_s, "fallbackPassword=KORVBAN\r\ntableWord=ORD\r\n");
+        {
+            TableStore store;
+            QVERIFY(store.open(folder.filePath(u"velkora.db"_s)));
+            QSqlQuery q(store.database());
+            QVERIFY(q.exec(u"DROP TABLE \"normer2023\""_s));
+            QVERIFY(q.exec(u"DROP TABLE \"normer2023kallor\""_s));
+            QVERIFY(q.exec(u"UPDATE \"normer\" SET \"Norm\" = 'Vår egen standard' WHERE \"Nr\" = 18"_s));
+        }
+        QString error;
+        QVERIFY2(ProgramFolder::prepare(folder.path(), TestFolder::templatePath(), &error),
+                 qPrintable(error));
+        {
+            TableStore store;
+            QVERIFY(store.open(folder.filePath(u"velkora.db"_s)));
+            QCOMPARE(store.count(u"normer2023"_s), 24);
+            QCOMPARE(store.count(u"normer2023kallor"_s), 677);
+            QCOMPARE(store.findByCode(u"normer"_s, u"18"_s)->name, u"Vår egen standard"_s);
+        }
+
+        const QString told = u"Nordiska näringsrekommendationer 2023 (NNR 2023) finns nu i programmet."_s;
+        for (bool first : {true, false}) {
+            ScriptedDialogs dialogs;
+            Program program(folder.path(), dialogs);
+            QVERIFY(program.startUp());
+            QCOMPARE(program.normEdition(), NormEdition::Nnr2012);
+            QCOMPARE(program.norm.caption, u"Norm (NNR 2012): Vår egen standard"_s);
+            QCOMPARE(dialogs.messages.size(), first ? 1 : 0);
+            if (first)
+                QVERIFY2(dialogs.messages.first().startsWith(told), qPrintable(dialogs.messages.first()));
+            QCOMPARE(readBytes(folder.filePath(u"velkora.cfg"_s)),
+                     QByteArray("fallbackPassword=KORVBAN\r\ntableWord=ORD\r\nNormtabell=NNR 2012\r\n"));
+        }
+    }
+
+    // The edition named in "velkora.cfg"; one whose table the database lacks
+    // falls back to NNR 2012 rather than to no norm at all.
+    void normEditionFromSettings_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("dropNewest");
+        QTest::addColumn<NormEdition>("edition");
+        QTest::newRow("NNR 2023") << QByteArray("Normtabell=NNR 2023") << false << NormEdition::Nnr2023;
+        QTest::newRow("written loosely")
+            << QByteArray("Normtabell = nnr2012 ") << false << NormEdition::Nnr2012;
+        QTest::newRow("NNR 2023 without its table")
+            << QByteArray("Normtabell=NNR 2023") << true << NormEdition::Nnr2012;
+    }
+    void normEditionFromSettings()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, dropNewest);
+        QFETCH(NormEdition, edition);
+        TestFolder folder;
+        folder.write(u"velkora.cfg"_s, line + "\r\n");
+        if (dropNewest) {
+            TableStore store;
+            QVERIFY(store.open(folder.filePath(u"velkora.db"_s)));
+            QVERIFY(QSqlQuery(store.database()).exec(u"DROP TABLE \"normer2023\""_s));
+        }
+        ScriptedDialogs dialogs;
+        Program program(folder.path(), dialogs);
+        QVERIFY(program.startUp());
+        QCOMPARE(program.normEdition(), edition);
+        QCOMPARE(program.norm.baseNumber, 18);
+        QVERIFY(program.norm.caption.startsWith(NormEditions::captionPrefix(edition)));
+        QVERIFY(dialogs.messages.isEmpty());
     }
 
     void folderCreatedFromTemplateOnlyOnFirstUse()

@@ -9,6 +9,7 @@
 #include "TextFiles.h"
 #include "catalogue/NutrientList.h"
 #include "catalogue/Nutrients.h"
+#include "norms/NormEdition.h"
 #include "recipes/RecipeTable.h"
 #include "tables/TableLayout.h"
 #include "tables/TableStore.h"
@@ -88,6 +89,16 @@ void writeDataFolder(const QString& dir)
         normRow.append(QString());
     writeFile(dir + u"/norms/normer.csv"_s, ColumnMapping::Norm::expectedHeader().join(u',').toUtf8() + '\n' +
                                                 normRow.join(u',').toUtf8() + '\n');
+    // NNR 2023: one row and where each of its values comes from.
+    QStringList row2023 = {
+        u"14"_s, u"\"Kvinnor 25-50 år, inaktiv\""_s, u"9000"_s, QString(), QString(), QString(), u"79.4"_s};
+    while (row2023.size() < ColumnMapping::Norm::expectedHeader().size())
+        row2023.append(QString());
+    writeFile(dir + u"/norms-2023/normer_2023.csv"_s,
+              ColumnMapping::Norm::expectedHeader().join(u',').toUtf8() + '\n' + row2023.join(u',').toUtf8() +
+                  '\n');
+    writeFile(dir + u"/norms-2023/normer_2023_sources.csv"_s,
+              "Nr,column,status\n14,energy_kj,secondary\n14,protein_g,rule\n");
     writeFile(dir + u"/text/nvnamn.txt"_s, nutrientNameSource());
     writeFile(dir + u"/text/nvval.txt"_s, "15\n19\n");
     writeFile(dir + u"/text/velkora.cfg"_s, "fallbackPassword=KORVBAN\n");
@@ -523,6 +534,14 @@ private slots:
         QCOMPARE(tallow->nutrients[Nutrient::Carbohydrate], 0.0f);
         QCOMPARE(store.findByCode(u"livtab100"_s, u"5_53"_s)->group1, u"Frukt, bär"_s);
         QCOMPARE(store.findByCode(u"normer"_s, u"18"_s)->nutrients[Nutrient::EnergyKj], 8800.0f);
+        // Both editions of the norms, and the sources of the newer one's values.
+        QCOMPARE(store.count(u"normer2023"_s), 1);
+        const std::optional<FoodRecord> nnr2023 = store.findByCode(u"normer2023"_s, u"14"_s);
+        QVERIFY(nnr2023);
+        QCOMPARE(nnr2023->nutrients[Nutrient::Protein], 79.4f);
+        QCOMPARE(nnr2023->nutrients[Nutrient::EnergyKcal], MissingValue);
+        QCOMPARE(NormEditions::cellsToCheck(store, NormEdition::Nnr2023),
+                 (QSet<NormEditions::Cell>{{14, int(Nutrient::EnergyKj)}})); // the rule is not marked
         // Per kg: the source's amounts, water in ml as grams, the energy computed.
         const std::optional<FoodRecord> perKg = store.findByCode(u"normkroppsvikt"_s, u"3"_s);
         QVERIFY(perKg);
@@ -609,6 +628,28 @@ private slots:
             << (ColumnMapping::Norm::expectedHeader().join(u',').toUtf8() + "\n18,x,9 MJ" +
                 QByteArray(ColumnMapping::Norm::expectedHeader().size() - 3, ',') + "\n")
             << u"normer.csv: line 2, column energy_kj"_s;
+        // Every value of the NNR 2023 table has exactly one known source.
+        const QString sources = u"norms-2023/normer_2023_sources.csv"_s;
+        QTest::newRow("norm source: unknown status")
+            << sources << QByteArray("Nr,column,status\n14,energy_kj,guess\n14,protein_g,rule\n")
+            << u"normer_2023_sources.csv: line 2: unknown status \"guess\""_s;
+        QTest::newRow("norm source: unknown column")
+            << sources << QByteArray("Nr,column,status\n14,energy,table\n")
+            << u"line 2: unknown column \"energy\""_s;
+        QTest::newRow("norm source: a norm the table does not have")
+            << sources << QByteArray("Nr,column,status\n15,energy_kj,table\n")
+            << u"line 2: \"15\" is not a norm number of the table"_s;
+        QTest::newRow("norm source: a source for an empty cell")
+            << sources
+            << QByteArray("Nr,column,status\n14,energy_kj,table\n14,protein_g,rule\n14,energy_kcal,rule\n")
+            << u"line 4: norm 14 has no value in column energy_kcal"_s;
+        QTest::newRow("norm source: a value without its source")
+            << sources << QByteArray("Nr,column,status\n14,energy_kj,table\n")
+            << u"norm 14, column protein_g: the value has no source"_s;
+        QTest::newRow("norm source: a cell twice")
+            << sources
+            << QByteArray("Nr,column,status\n14,energy_kj,table\n14,protein_g,rule\n14,energy_kj,rule\n")
+            << u"line 4: norm 14, column energy_kj already appears on line 2"_s;
         QTest::newRow("older table: wrong column count")
             << u"slv-2022/foods.csv"_s << QByteArray("number,name\n1,a,b\n") << u"line 2: 3 fields"_s;
         QTest::newRow("per-kg norm: unknown column")

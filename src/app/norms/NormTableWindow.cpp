@@ -1,7 +1,9 @@
 #include "norms/NormTableWindow.h"
 
 #include "catalogue/FoodRecord.h"
+#include "lang/LanguageText.h"
 #include "norms/NormChoice.h"
+#include "norms/NormTableModel.h"
 #include "program/Program.h"
 #include "tables/TableLayout.h"
 
@@ -9,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlRecord>
-#include <QSqlTableModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -39,20 +40,48 @@ NormTableWindow::NormTableWindow(Program& program, QWidget* parent)
     m_editNote->hide();
     layout->addWidget(m_editNote);
 
-    m_model = new QSqlTableModel(this, program.tables().database());
-    m_model->setTable(u"normer"_s);
+    m_model = new NormTableModel(this, program.tables().database());
     m_model->setEditStrategy(QSqlTableModel::OnRowChange);
-    m_model->setSort(0, Qt::AscendingOrder);
-    m_model->select();
     m_grid = new QTableView(this);
     m_grid->setObjectName(u"DBISAMDBGridNorm"_s);
     m_grid->setModel(m_model);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->verticalHeader()->hide();
+    layout->addWidget(m_grid, 1);
+
+    m_sourcesLegend = new QLabel(
+        u"Gul ruta: värdet bygger på en sekundär källa eller en uppskattning, kontrollera det."_s, this);
+    m_sourcesLegend->setObjectName(u"LabelNormKallor"_s);
+    m_sourcesLegend->setStyleSheet(u"background-color: rgb(255, 240, 150);"_s);
+    layout->addWidget(m_sourcesLegend);
+    showEdition();
+    connect(&program, &Program::normEditionChanged, this, &NormTableWindow::showEdition);
+
+    m_editButton = new QPushButton(u"Klicka här för att ändra i normtabellen."_s, this);
+    m_editButton->setObjectName(u"ButtonAndra"_s);
+    layout->addWidget(m_editButton);
+
+    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { chooseRow(i.row()); });
+    connect(m_editButton, &QPushButton::clicked, this, &NormTableWindow::unlock);
+    resize(900, 600);
+}
+
+QSqlTableModel* NormTableWindow::model() const
+{
+    return m_model;
+}
+
+void NormTableWindow::showEdition()
+{
+    const NormEdition edition = m_program.normEdition();
+    m_model->showEdition(
+        edition, NormEditions::cellsToCheck(m_program.tables(), edition),
+        languageText(m_program.language(), u"saknas"_s),
+        languageText(m_program.language(), u"Sekundär källa eller uppskattning: kontrollera värdet."_s));
     // Nr, Norm and the nutrients; not water, ash or the food-table fields.
     using namespace TableLayout;
-    const NutrientList& names = program.nutrients();
+    const NutrientList& names = m_program.nutrients();
     static const QStringList firstTitles = {u"kJ"_s,     u"kcal"_s,   QString(),  QString(),
                                             u"Prot g"_s, u"Fett g"_s, u"Kolh g"_s};
     for (int c = 0; c < m_model->columnCount(); ++c) {
@@ -69,15 +98,7 @@ NormTableWindow::NormTableWindow(Program& program, QWidget* parent)
         }
     }
     m_grid->setColumnWidth(1, 120);
-    layout->addWidget(m_grid, 1);
-
-    m_editButton = new QPushButton(u"Klicka här för att ändra i normtabellen."_s, this);
-    m_editButton->setObjectName(u"ButtonAndra"_s);
-    layout->addWidget(m_editButton);
-
-    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { chooseRow(i.row()); });
-    connect(m_editButton, &QPushButton::clicked, this, &NormTableWindow::unlock);
-    resize(900, 600);
+    m_sourcesLegend->setVisible(edition == NormEdition::Nnr2023);
 }
 
 bool NormTableWindow::editable() const

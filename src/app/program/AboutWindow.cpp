@@ -18,8 +18,13 @@ QStringList AboutWindow::texts(const QString& version)
     t << DataSources::lines();
     t << DataSources::licence();
     t << u"Livsmedelsdata från Livsmedelsverket, återgivna med ändrad layout (se data/README.md)."_s;
-    t << u"Normerna följer Nordiska näringsrekommendationer 2012 (NNR 2012); vilka celler som är "
-         u"kontrollerade mot boken står i data/norms/README.md."_s;
+    t << u"Normerna följer Nordiska näringsrekommendationer 2023 (NNR 2023; Nordiska ministerrådet, "
+         u"Nord 2023:003), som Livsmedelsverket antagit som Sveriges officiella näringsrekommendationer. "
+         u"Källan till varje värde i NNR 2023-tabellen står värde för värde i data/norms-2023; "
+         u"energin för 15-17 år saknas där och visas som saknad."_s;
+    t << u"Den tidigare utgåvan, Nordiska näringsrekommendationer 2012 (NNR 2012), kan väljas under "
+         u"Inställningar, Normtabell; vilka celler som är kontrollerade mot boken står i "
+         u"data/norms/README.md."_s;
     t << u"Licens för programmet: GNU General Public License version 3 eller senare (GPL-3.0-or-later). "
          u"Programmet lämnas utan garantier."_s;
     return t;

@@ -1,7 +1,7 @@
 #include "settings/SettingsWindow.h"
 
-#include "catalogue/SearchSettingsFile.h"
 #include "base/Dialogs.h"
+#include "catalogue/SearchSettingsFile.h"
 #include "program/Program.h"
 #include "program/WidgetNames.h"
 #include "settings/InstSettings.h"
@@ -76,6 +76,18 @@ SettingsWindow::SettingsWindow(Program& program, QWidget* parent) : QDialog(pare
     splitLayout->addWidget(m_no);
     layout->addWidget(split);
 
+    // The edition of the norms every norm is taken from; stored at once.
+    auto* edition = new QGroupBox(u"Normtabell"_s, this);
+    edition->setObjectName(u"RadioGroupNormtabell"_s);
+    auto* editionLayout = new QHBoxLayout(edition);
+    m_nnr2023 = new QRadioButton(NormEditions::label(NormEdition::Nnr2023), edition);
+    m_nnr2023->setObjectName(u"RadioNNR2023"_s);
+    m_nnr2012 = new QRadioButton(NormEditions::label(NormEdition::Nnr2012), edition);
+    m_nnr2012->setObjectName(u"RadioNNR2012"_s);
+    editionLayout->addWidget(m_nnr2023);
+    editionLayout->addWidget(m_nnr2012);
+    layout->addWidget(edition);
+
     m_simpleFirst = new QCheckBox(u"Enkla livsmedel först"_s, this);
     m_simpleFirst->setObjectName(u"CheckBoxEnklaForst"_s);
     m_simpleFirst->setToolTip(
@@ -119,6 +131,17 @@ SettingsWindow::SettingsWindow(Program& program, QWidget* parent) : QDialog(pare
         if (!m_updating && on)
             m_program.setSplitIntoMeals(false);
     });
+    const auto chooseEdition = [this](QRadioButton* button, NormEdition edition) {
+        connect(button, &QRadioButton::toggled, this, [this, edition](bool on) {
+            if (m_updating || !on)
+                return;
+            // A switch that cannot be stored (the user has been told) shows the edition in force again.
+            if (!m_program.setNormEdition(edition))
+                showSettings();
+        });
+    };
+    chooseEdition(m_nnr2023, NormEdition::Nnr2023);
+    chooseEdition(m_nnr2012, NormEdition::Nnr2012);
     connect(m_simpleFirst, &QCheckBox::toggled, this, [this](bool on) {
         if (m_updating)
             return;
@@ -145,6 +168,8 @@ void SettingsWindow::showSettings()
     m_yes->setChecked(split);
     m_no->setChecked(!split);
     m_simpleFirst->setChecked(m_program.filters().simpleFirst);
+    m_nnr2023->setChecked(m_program.normEdition() == NormEdition::Nnr2023);
+    m_nnr2012->setChecked(m_program.normEdition() == NormEdition::Nnr2012);
     m_updating = false;
 }
 

@@ -8,8 +8,8 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
-// "Inställningar": the meal shares, the ideal energy distribution and
-// whether the day is split into meals. It shows the program's settings
+// "Inställningar": the meal shares, the ideal energy distribution, whether
+// the day is split into meals and the edition of the norm table. It shows the program's settings
 // model and passes every edit to it; "Verkställ" applies and stores them.
 class SettingsWindow : public QDialog
 {
@@ -24,6 +24,9 @@ public:
     QPushButton* applyButton() const { return m_apply; }
     QPushButton* clearSearchesButton() const { return m_clearSearches; }
     QCheckBox* simpleFirst() const { return m_simpleFirst; }
+    // "Normtabell": NNR 2023 or NNR 2012.
+    QRadioButton* nnr2023() const { return m_nnr2023; }
+    QRadioButton* nnr2012() const { return m_nnr2012; }
 
     // Shows the model's values (also the whole-day choice of a loaded registration).
     void showSettings();
@@ -40,5 +43,7 @@ private:
     QPushButton* m_apply;
     QPushButton* m_clearSearches;
     QCheckBox* m_simpleFirst;
+    QRadioButton* m_nnr2023;
+    QRadioButton* m_nnr2012;
     bool m_updating = false;
 };

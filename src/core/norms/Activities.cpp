@@ -109,8 +109,10 @@ void Activities::recompute(bool takeOver)
     const bool ageRead = ReadLenientNumber(age, ageValue);
     const bool weightRead = ReadLenientNumber(weight, weightValue);
     const int years = int(NumberFormat::rounded(ageValue));
-    const std::optional<int> number =
-        ageRead ? AgeGroups::AgeGroupRow(AgeGroups::Tool::Activities, sex, years) : std::nullopt;
+    const std::optional<int> number = ageRead
+                                          ? AgeGroups::AgeGroupRow(AgeGroups::Tool::Activities, sex, years,
+                                                                   m_host.normEdition())
+                                          : std::nullopt;
     if (!weightRead || weightValue <= 0)
         display.problem = u"Skriv vikten i kg som ett tal större än 0; normen ändras inte."_s;
     else if (!ageRead)
@@ -123,8 +125,8 @@ void Activities::recompute(bool takeOver)
     if (display.problem.isEmpty() && takeOver) {
         const int rowNumber = number.value_or(0);
         Norm norm = m_host.norm();
-        if (const std::optional<FoodRecord> row =
-                m_host.tables().findByCode(u"normer"_s, QString::number(rowNumber))) {
+        if (const std::optional<FoodRecord> row = m_host.tables().findByCode(
+                NormEditions::tableName(m_host.normEdition()), QString::number(rowNumber))) {
             norm.baseNumber = rowNumber;
             norm.baseName = row->name.left(Norm::NameLength);
             copyStandardPart(*row, norm.baseValues);

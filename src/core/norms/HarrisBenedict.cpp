@@ -76,7 +76,8 @@ bool HarrisBenedict::accept()
         dialogs.message(u"Uppgifterna ej korrekt ifyllda."_s);
         return false;
     }
-    const std::optional<int> number = AgeGroups::AgeGroupRow(AgeGroups::Tool::HarrisBenedict, sex, *age);
+    const std::optional<int> number =
+        AgeGroups::AgeGroupRow(AgeGroups::Tool::HarrisBenedict, sex, *age, m_host.normEdition());
     if (!number) {
         dialogs.message(ageGapMessage(*age));
         return false;

@@ -10,6 +10,11 @@ struct Norm {
     static constexpr int NameLength = 80;
     // An active value at or below this means "no requirement": its percentage shows as 0.
     static constexpr float NoRequirement = 0.001f;
+    // A value the norm table does not give (an empty cell). Below
+    // `NoRequirement`, so nothing is divided by it, but shown as missing
+    // rather than as 0: an energy need that is not known is not 0 kcal.
+    static constexpr float Missing = MissingValue;
+    static bool isMissing(float value) { return value < 0.0f; }
 
     int baseNumber = 0;
     QString baseName;

@@ -6,6 +6,7 @@
 #include "norms/NormTable.h"
 #include "norms/NormToolHost.h"
 #include "settings/InstSettings.h"
+#include "lang/LanguageText.h"
 #include "text/NumberFormat.h"
 
 using namespace Qt::StringLiterals;
@@ -19,8 +20,7 @@ void chooseRow(NormToolHost& host, const FoodRecord& row)
     NormTable::LoadNormRow(row, norm);
     if (const auto warning = EnergyDistribution::energyConsistencyWarning(norm.active))
         host.dialogs().message(*warning);
-    norm.caption = u"Norm: "_s + norm.baseName + u"   "_s +
-                   NumberFormat::fixed(norm.active[Nutrient::EnergyKcal], 0) + u" kcal/dag"_s;
+    norm.caption = NormTable::choiceCaption(norm, host.normEdition(), host.text(u"energibehov saknas"_s));
     host.dialogs().message(u"Vald "_s + norm.caption);
     if (norm.kind == u"ketogennorm"_s)
         host.dialogs().message(

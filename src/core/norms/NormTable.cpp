@@ -2,6 +2,7 @@
 
 #include "norms/AgeGroups.h"
 #include "tables/TableStore.h"
+#include "text/NumberFormat.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -11,18 +12,20 @@ using namespace Qt::StringLiterals;
 namespace NormTable
 {
 
-std::optional<FoodRecord> findRow(const TableStore& store, int nr, std::optional<int> currentNr)
+std::optional<FoodRecord> findRow(const TableStore& store, NormEdition edition, int nr,
+                                  std::optional<int> currentNr)
 {
-    if (std::optional<FoodRecord> r = store.findByCode(u"normer"_s, QString::number(nr)))
+    const QString table = NormEditions::tableName(edition);
+    if (std::optional<FoodRecord> r = store.findByCode(table, QString::number(nr)))
         return r;
     if (currentNr) {
-        if (std::optional<FoodRecord> r = store.findByCode(u"normer"_s, QString::number(*currentNr)))
+        if (std::optional<FoodRecord> r = store.findByCode(table, QString::number(*currentNr)))
             return r;
     }
-    if (!store.hasTable(u"normer"_s))
+    if (!store.hasTable(table))
         return std::nullopt;
     QSqlQuery q(store.database());
-    if (!q.exec(u"SELECT * FROM \"normer\" ORDER BY \"Nr\" LIMIT 1"_s) || !q.next())
+    if (!q.exec(u"SELECT * FROM \"%1\" ORDER BY \"Nr\" LIMIT 1"_s.arg(table)) || !q.next())
         return std::nullopt;
     return FoodRecord::fromSqlRecord(q.record());
 }
@@ -33,18 +36,25 @@ void LoadNormRow(const FoodRecord& row, Norm& norm)
     norm.baseName = row.name.left(Norm::NameLength);
     for (int i = 0; i < Nutrient::Count; ++i) {
         const float v = row.nutrients[std::size_t(i)];
-        norm.baseValues[std::size_t(i)] = v < 0 ? 0.0f : v;
+        norm.baseValues[std::size_t(i)] = v < 0 ? Norm::Missing : v;
     }
     norm.active = norm.baseValues;
 }
 
-bool chooseStartUpNorm(const TableStore& store, Norm& norm)
+QString choiceCaption(const Norm& norm, NormEdition edition, const QString& energyMissingText)
 {
-    const std::optional<FoodRecord> row = findRow(store, AgeGroups::StartUpRow);
+    const float kcal = norm.active[Nutrient::EnergyKcal];
+    return NormEditions::captionPrefix(edition) + norm.baseName + u"   "_s +
+           (Norm::isMissing(kcal) ? energyMissingText : NumberFormat::fixed(kcal, 0) + u" kcal/dag"_s);
+}
+
+bool chooseStartUpNorm(const TableStore& store, NormEdition edition, Norm& norm)
+{
+    const std::optional<FoodRecord> row = findRow(store, edition, AgeGroups::StartUpRow);
     if (!row)
         return false;
     LoadNormRow(*row, norm);
-    norm.caption = u"Norm: "_s + norm.baseName;
+    norm.caption = NormEditions::captionPrefix(edition) + norm.baseName;
     norm.kind = u"standardnorm"_s;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "norms/Norm.h"
+#include "norms/NormEdition.h"
 #include "norms/NormToolInputs.h"
 
 #include <QString>
@@ -24,6 +25,8 @@ public:
     // A message or question text in the language in force.
     virtual QString text(const QString& swedish) const = 0;
     virtual TableStore& tables() = 0;
+    // The edition of the norm table in force: its rows and age groups.
+    virtual NormEdition normEdition() const = 0;
     virtual const NutrientList& nutrients() const = 0;
     virtual InstSettings& energySettings() = 0;
     // The word that guards the activity and per-kg norm tables.

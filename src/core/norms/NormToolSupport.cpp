@@ -48,7 +48,7 @@ QString ageGapMessage(int age)
 
 std::optional<FoodRecord> normRow(NormToolHost& host, int number)
 {
-    return NormTable::findRow(host.tables(), number, host.norm().baseNumber);
+    return NormTable::findRow(host.tables(), host.normEdition(), number, host.norm().baseNumber);
 }
 
 void copyStandardPart(const FoodRecord& row, NutrientValues& values)

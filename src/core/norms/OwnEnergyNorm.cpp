@@ -121,10 +121,12 @@ bool OwnEnergyNorm::saveAsNormRow()
     const QString name = typed->trimmed().left(
         TableLayout::foodFields(TableLayout::FoodTableKind::Norm)[TableLayout::Livsmedel].length);
 
+    // The new row joins the table of the edition in force, where the norm window shows it.
+    const QString table = NormEditions::tableName(m_host.normEdition());
     QSqlDatabase db = m_host.tables().database();
     QSqlQuery last(db);
     int number = 1;
-    if (last.exec(u"SELECT MAX(\"Nr\") FROM \"normer\""_s) && last.next() && !last.value(0).isNull())
+    if (last.exec(u"SELECT MAX(\"Nr\") FROM \"%1\""_s.arg(table)) && last.next() && !last.value(0).isNull())
         number = last.value(0).toInt() + 1;
 
     const auto& fields = TableLayout::foodFields(TableLayout::FoodTableKind::Norm);
@@ -136,7 +138,7 @@ bool OwnEnergyNorm::saveAsNormRow()
         marks.append(u"?"_s);
     }
     QSqlQuery insert(db);
-    insert.prepare(u"INSERT INTO \"normer\" (%1) VALUES (%2)"_s.arg(names.join(u','), marks.join(u',')));
+    insert.prepare(u"INSERT INTO \"%1\" (%2) VALUES (%3)"_s.arg(table, names.join(u','), marks.join(u',')));
     insert.addBindValue(number);
     insert.addBindValue(name);
     const NutrientValues values = readGridRow(inputs().gridRow);

@@ -70,7 +70,8 @@ std::optional<int> PerKgNorm::checkInputs(double& w)
         return std::nullopt;
     }
     const int years = int(ageValue);
-    const std::optional<int> row = AgeGroups::AgeGroupRow(AgeGroups::Tool::NormPerKg, in.sex, years);
+    const std::optional<int> row =
+        AgeGroups::AgeGroupRow(AgeGroups::Tool::NormPerKg, in.sex, years, m_host.normEdition());
     if (!row)
         problem = ageGapMessage(years);
     return row;

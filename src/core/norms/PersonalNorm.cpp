@@ -124,8 +124,8 @@ bool PersonalNorm::takeOver()
         dialogs.message(u"Skriv ålder som ett heltal."_s);
         return false;
     }
-    const std::optional<int> rowNumber =
-        AgeGroups::AgeGroupRow(AgeGroups::Tool::PersonalNorm, inputs.sex, *years);
+    const std::optional<int> rowNumber = AgeGroups::AgeGroupRow(AgeGroups::Tool::PersonalNorm, inputs.sex,
+                                                                *years, m_host.normEdition());
     if (!rowNumber) {
         dialogs.message(ageGapMessage(*years));
         return false;
@@ -138,8 +138,8 @@ bool PersonalNorm::takeOver()
 
     Norm norm = m_host.norm();
     norm.kind = u"personnorm"_s;
-    if (const std::optional<FoodRecord> row =
-            m_host.tables().findByCode(u"normer"_s, QString::number(*rowNumber))) {
+    if (const std::optional<FoodRecord> row = m_host.tables().findByCode(
+            NormEditions::tableName(m_host.normEdition()), QString::number(*rowNumber))) {
         norm.baseNumber = *rowNumber;
         norm.baseName = row->name.left(Norm::NameLength);
         copyStandardPart(*row, norm.baseValues);

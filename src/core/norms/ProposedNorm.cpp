@@ -25,7 +25,7 @@ std::optional<int> checkedAge(NormToolHost& host, AgeGroups::Tool tool, AgeGroup
         dialogs.message(u"Skriv ålder som ett heltal."_s);
         return std::nullopt;
     }
-    if (!AgeGroups::AgeGroupRow(tool, sex, *age)) {
+    if (!AgeGroups::AgeGroupRow(tool, sex, *age, host.normEdition())) {
         dialogs.message(ageGapMessage(*age));
         return std::nullopt;
     }
@@ -35,7 +35,7 @@ std::optional<int> checkedAge(NormToolHost& host, AgeGroups::Tool tool, AgeGroup
 void takeStandardPart(NormToolHost& host, AgeGroups::Tool tool, AgeGroups::Sex sex, int age,
                       NutrientValues& proposal)
 {
-    if (const std::optional<int> number = AgeGroups::AgeGroupRow(tool, sex, age)) {
+    if (const std::optional<int> number = AgeGroups::AgeGroupRow(tool, sex, age, host.normEdition())) {
         if (const std::optional<FoodRecord> row = normRow(host, *number))
             copyStandardPart(*row, proposal);
     }

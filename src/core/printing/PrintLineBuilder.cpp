@@ -403,19 +403,23 @@ void PrintLineBuilder::barBlock(BarScope scope, int day, int meal, const QString
         case BarScope::MealSum: {
             value = t.mealSum[day][meal][k];
             const double wanted = double(share) * double(norm[k]);
-            const bool none = share <= NoShare || (scope == BarScope::MealSum && wanted <= 0.0001);
-            percent = share <= NoShare ? u" "_s : whole(double(t.mealPercent[day][meal][k]) / double(share));
+            const bool none = share <= NoShare || Norm::isMissing(norm[k]) ||
+                              (scope == BarScope::MealSum && wanted <= 0.0001);
+            percent = share <= NoShare || Norm::isMissing(norm[k])
+                          ? u" "_s
+                          : whole(double(t.mealPercent[day][meal][k]) / double(share));
             recommendation = none ? u" -"_s : amount(wanted);
             break;
         }
         case BarScope::Day:
             value = t.daySum[day][k];
-            percent = whole(t.dayPercent[day][k]);
+            // A recommendation the norm does not give has no percentage, not 0 %.
+            percent = Norm::isMissing(norm[k]) ? u" "_s : whole(t.dayPercent[day][k]);
             recommendation = norm[k] <= 0.00001f ? u" -"_s : amount(norm[k]);
             break;
         case BarScope::Period:
             value = t.periodAverage[k];
-            percent = whole(t.periodPercent[k]);
+            percent = Norm::isMissing(norm[k]) ? u" "_s : whole(t.periodPercent[k]);
             recommendation = norm[k] <= 0.0001f ? u" -"_s : amount(norm[k]);
             break;
         }

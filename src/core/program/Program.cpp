@@ -85,8 +85,9 @@ bool Program::startUp()
         return false;
     m_normTools->readActivityTable(filePath(QString::fromLatin1(ActivityTable::FileName)));
     startNewCalculation();
+    settleNormEdition();
     // The norm window's creation: the standard norm, row 18.
-    NormTable::chooseStartUpNorm(m_tables, norm);
+    NormTable::chooseStartUpNorm(m_tables, m_settings.normEdition, norm);
     // The nutrient-selection window's creation: a missing file leaves nothing selected.
     m_selection.load(QDir(registrationFolder()).filePath(u"nvval.txt"_s));
     reportLeftOutRecords();

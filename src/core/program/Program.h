@@ -186,6 +186,13 @@ public:
     // "velkora.para"); the whole-day choice; clearing old name searches.
     void applySettings();
     bool applyAndSaveSettings();
+    // "Normtabell": the edition of the norms the norm window, the start-up
+    // norm and every norm tool take their rows from. Switching keeps the
+    // norm in force (a registration's norm stays as it was saved) and is
+    // stored in "velkora.cfg" at once; false when the edition's table is not
+    // in the database or the file cannot be written (the user has been told).
+    NormEdition normEdition() const { return m_settings.normEdition; }
+    bool setNormEdition(NormEdition edition);
     void setSplitIntoMeals(bool split);
     void clearOldNameSearches();
 
@@ -214,8 +221,13 @@ signals:
     void searchFocusRequested();
     // A short hint shown beside the food list for a while.
     void hintRequested(const QString& text);
+    // Another edition of the norms was chosen: the norm window shows its rows.
+    void normEditionChanged();
 
 private:
+    // At start-up: an edition whose table the database lacks falls back to
+    // NNR 2012; a folder that names no edition is told once that NNR 2023 is there.
+    void settleNormEdition();
     void resetState();
     bool loadCatalogue();
     void reportLeftOutRecords();

@@ -1,5 +1,6 @@
 #include "program/ProgramFolder.h"
 
+#include "norms/NormEdition.h"
 #include "text/TextFile.h"
 
 #include <QDir>
@@ -189,6 +190,12 @@ bool prepare(const QString& folder, const QString& templateFolder, QString* erro
         if (QFileInfo::exists(dir.filePath(u"velkora.db"_s)) &&
             !completeFromTemplate(folder, templateFolder, error))
             return false;
+        // Its database gets the norm editions it lacks (NNR 2023 in a folder
+        // made before it shipped); its own tables are never replaced. Should
+        // that fail, the folder simply goes on with the editions it has.
+        const QString templateDb = QDir(templateFolder).filePath(u"velkora.db"_s);
+        if (QFileInfo::exists(dir.filePath(u"velkora.db"_s)) && QFileInfo::exists(templateDb))
+            NormEditions::addMissingTables(dir.filePath(u"velkora.db"_s), templateDb, nullptr);
     } else if (!dir.exists() && !QDir().mkpath(folder)) {
         setError(error, u"Programmappen %1 kan inte skapas."_s.arg(folder));
         return false;

@@ -69,3 +69,8 @@ double ProgramNormHost::energyEatenToday(bool kj) const
     const auto& day = m_program.totals().daySum[std::size_t(m_program.registration().currentDay)];
     return kj ? day[Nutrient::EnergyKj] : day[Nutrient::EnergyKcal];
 }
+
+NormEdition ProgramNormHost::normEdition() const
+{
+    return m_program.normEdition();
+}

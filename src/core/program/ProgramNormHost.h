@@ -15,6 +15,7 @@ public:
     Dialogs& dialogs() override;
     QString text(const QString& swedish) const override;
     TableStore& tables() override;
+    NormEdition normEdition() const override;
     const NutrientList& nutrients() const override;
     InstSettings& energySettings() override;
     QString tableWord() const override;

@@ -7,6 +7,11 @@
 
 using namespace Qt::StringLiterals;
 
+namespace
+{
+const QString NormEditionKey = u"Normtabell"_s;
+}
+
 int StartupSettings::languageNumber() const
 {
     switch (countryCode.unicode()) {
@@ -64,7 +69,13 @@ StartupSettings StartupSettings::read(const QString& folder)
     if (const auto init = TextFile::readFirstLine(dir.filePath(u"initdir.txt"_s)); init && !init->isEmpty())
         s.initialFolder = *init;
 
-    if (const auto cfg = TextFile::readLines(dir.filePath(u"velkora.cfg"_s))) {
+    const auto cfg = TextFile::readLines(dir.filePath(u"velkora.cfg"_s));
+    // Without the file at all there is no folder history to respect: the newest edition.
+    if (!cfg) {
+        s.normEdition = NormEditions::Newest;
+        s.normEditionNamed = true;
+    }
+    if (cfg) {
         for (const QString& line : *cfg) {
             const qsizetype eq = line.indexOf(u'=');
             if (eq <= 0 || line.startsWith(u'#'))
@@ -77,6 +88,13 @@ StartupSettings StartupSettings::read(const QString& folder)
                 s.fallbackPassword = value;
             else if (key == u"tableWord"_s)
                 s.tableWord = value;
+            else if (key == NormEditionKey) {
+                // An edition the program does not know counts as none named.
+                if (const std::optional<NormEdition> e = NormEditions::fromLabel(value)) {
+                    s.normEdition = *e;
+                    s.normEditionNamed = true;
+                }
+            }
         }
     }
 
@@ -91,4 +109,22 @@ StartupSettings StartupSettings::read(const QString& folder)
             s.tablePassword = s.fallbackPassword;
     }
     return s;
+}
+
+bool StartupSettings::writeNormEdition(const QString& folder, NormEdition edition, QString* error)
+{
+    const QString path = QDir(folder).filePath(u"velkora.cfg"_s);
+    QStringList lines = TextFile::readLines(path).value_or(QStringList());
+    const QString line = NormEditionKey + u'=' + NormEditions::label(edition);
+    bool replaced = false;
+    for (QString& l : lines) {
+        const qsizetype eq = l.indexOf(u'=');
+        if (eq > 0 && !l.startsWith(u'#') && l.left(eq).trimmed() == NormEditionKey) {
+            l = line;
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        lines << line;
+    return TextFile::writeLines(path, lines, error);
 }

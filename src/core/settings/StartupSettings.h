@@ -1,6 +1,9 @@
 #pragma once
 
+#include "norms/NormEdition.h"
+
 #include <QString>
+#include <optional>
 
 // The settings files read at start-up, with their fallbacks.
 struct StartupSettings {
@@ -17,6 +20,12 @@ struct StartupSettings {
     static constexpr const char16_t* DefaultWord = u"KORVBAN";
     QString fallbackPassword = QString::fromUtf16(DefaultWord);
     QString tableWord = QString::fromUtf16(DefaultWord);
+    // "Normtabell" in "velkora.cfg": the edition of the norms. A folder whose
+    // file names none was made before NNR 2023 shipped: it keeps NNR 2012,
+    // and `normEditionNamed` is false until the user has been told once. A
+    // folder without the file takes the newest edition.
+    NormEdition normEdition = NormEdition::Nnr2012;
+    bool normEditionNamed = false;
 
     // 1 Swedish (S, X), 2 English, 3 Danish, 4 Norwegian.
     int languageNumber() const;
@@ -27,4 +36,9 @@ struct StartupSettings {
 
     // Reads every file from the program folder; missing files keep defaults.
     static StartupSettings read(const QString& folder);
+
+    // Sets "Normtabell" in the folder's "velkora.cfg", keeping every other
+    // line; the file is replaced atomically. False with `error` set when it
+    // cannot be written.
+    static bool writeNormEdition(const QString& folder, NormEdition edition, QString* error = nullptr);
 };

@@ -247,7 +247,7 @@ FoodTableKind kindOfTable(const QString& table)
     const QString t = table.toLower();
     if (t == u"dabas"_s || t == u"fabrikant"_s)
         return FoodTableKind::Commercial;
-    if (t == u"normer"_s || t == u"normkroppsvikt"_s)
+    if (t == u"normer"_s || t == u"normer2023"_s || t == u"normkroppsvikt"_s)
         return FoodTableKind::Norm;
     return FoodTableKind::National;
 }

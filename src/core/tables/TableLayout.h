@@ -53,7 +53,7 @@ enum FoodPosition : int {
 enum class FoodTableKind {
     National,   // livtab100, livtab2005, egna: the national table's nutrient names
     Commercial, // dabas, fabrikant: the commercial database's nutrient names
-    Norm,       // normer, normkroppsvikt: `Nr` and `Norm` in place of `Kod` and `Livsmedel`
+    Norm,       // normer, normer2023, normkroppsvikt: `Nr` and `Norm` in place of `Kod` and `Livsmedel`
 };
 
 // The 96 fields of a food or norm table of the given kind.

@@ -142,6 +142,10 @@ BarChart buildBars(const ViewSource& p, const State& state)
             chart.bars.push_back(std::move(bar));
             continue;
         }
+        // A recommendation the norm does not give has no percentage (not 0 %).
+        const auto percentLabel = [&](double percent) {
+            return Norm::isMissing(p.currentNorm().active[k]) ? u"-"_s : percentText(percent);
+        };
         switch (p.currentViewMode()) {
         case ViewMode::Meal: {
             const float s = t.mealShare[std::size_t(m)];
@@ -150,7 +154,7 @@ BarChart buildBars(const ViewSource& p, const State& state)
                 if (reg.at(d, m, r).inUse())
                     bar.segments.push_back({r - 1, perShare(t.rowPercent(d, m, r, i), s)});
             }
-            bar.label = barLabel(info, valueMode ? percentText(perShare(t.mealPercent[d][m][k], s))
+            bar.label = barLabel(info, valueMode ? percentLabel(perShare(t.mealPercent[d][m][k], s))
                                                  : amountText(info, t.mealSum[d][m][k]));
             if (t.mealMissing[d][m][k] > 0)
                 chart.missingValuesRed = true;
@@ -159,7 +163,7 @@ BarChart buildBars(const ViewSource& p, const State& state)
         case ViewMode::Day:
             for (int meal = 0; meal < Registration::Meals; ++meal)
                 bar.segments.push_back({meal, t.mealPercent[d][meal][k]});
-            bar.label = barLabel(info, valueMode ? percentText(t.dayPercent[d][k])
+            bar.label = barLabel(info, valueMode ? percentLabel(t.dayPercent[d][k])
                                                  : amountText(info, t.daySum[d][k]));
             if (t.dayMissing[d][k] > 0)
                 chart.missingValuesRed = true;
@@ -170,7 +174,7 @@ BarChart buildBars(const ViewSource& p, const State& state)
                     if (reg.dayIncluded[std::size_t(day)])
                         bar.segments.push_back({day, perDays(t.dayPercent[day][k], n)});
                 }
-                bar.label = barLabel(info, valueMode ? percentText(t.periodPercent[k])
+                bar.label = barLabel(info, valueMode ? percentLabel(t.periodPercent[k])
                                                      : amountText(info, t.periodAverage[k]));
             } else {
                 const int meal = std::clamp(state.daysViewItem - 1, 0, Registration::Meals - 1);
@@ -184,7 +188,7 @@ BarChart buildBars(const ViewSource& p, const State& state)
                     percent += v;
                 }
                 bar.label =
-                    barLabel(info, valueMode ? percentText(percent)
+                    barLabel(info, valueMode ? percentLabel(percent)
                                              : amountText(info, perDays(t.periodMealSum[meal][k], n)));
             }
             if (t.periodMissing[k] > 0)
@@ -233,10 +237,15 @@ QString mainWindowTitle(const ViewSource& p)
 {
     const Registration& reg = p.registration();
     const float share = p.totals().mealShare[std::size_t(std::clamp(reg.currentMeal, 0, 8))];
-    const double kcal = double(p.currentNorm().active[Nutrient::EnergyKcal]) * share;
+    const float normKcal = p.currentNorm().active[Nutrient::EnergyKcal];
+    const QString meal = p.currentMealName();
+    // The meal's share of the day's energy; a norm that gives no energy says so rather than 0 kcal.
+    const QString mealEnergy = Norm::isMissing(normKcal)
+                                   ? languageText(p.language(), u"energibehov saknas/"_s) + meal
+                                   : NumberFormat::fixed(double(normKcal) * share, 0) + u" kcal/"_s + meal;
     // The registration title is the open file's name (and, once opened, its date).
     return p.registrationFile().registrationTitle + u"   "_s + p.currentNorm().caption + u"         "_s +
-           NumberFormat::fixed(kcal, 0) + u" kcal/"_s + p.currentMealName();
+           mealEnergy;
 }
 
 QStringList daySelectorTexts(const ViewSource& p, std::array<bool, 21>* red)

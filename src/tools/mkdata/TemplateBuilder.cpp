@@ -3,6 +3,7 @@
 #include "CsvReader.h"
 #include "FoodSubgroups.h"
 #include "HouseholdUnits.h"
+#include "NormSources.h"
 #include "RecipeSource.h"
 #include "RowConversion.h"
 #include "TableWriter.h"
@@ -67,7 +68,8 @@ readText(const QString& dataDir, const QString& name,
 }
 
 bool writeDatabase(const QString& path, const std::vector<std::pair<QString, const Records*>>& foodTables,
-                   const std::vector<RecipeRecord>& generalRecipes, QString& error)
+                   const std::vector<RecipeRecord>& generalRecipes,
+                   const std::vector<NormSources::Entry>& normSources, QString& error)
 {
     TableStore store;
     if (!store.create(path)) {
@@ -85,6 +87,8 @@ bool writeDatabase(const QString& path, const std::vector<std::pair<QString, con
                                            general ? generalRecipes : std::vector<RecipeRecord>()))
             return false;
     }
+    if (!normSources.empty() && !NormSources::writeTable(store, normSources, error))
+        return false;
     // The per-kg norms ship with their energy computed as the program does.
     if (!PerKgNorm::computePerKgEnergy(store)) {
         error = u"the energy of the per-kg norms cannot be computed"_s;
@@ -167,6 +171,27 @@ bool build(const QString& dataDir, const QString& outDir, QString& error)
         readRecords(dataDir + u"/norms/normer.csv"_s, RowConversion::normRecords, error);
     if (!norms)
         return false;
+    // The NNR 2023 norms and where each of their values comes from, where the
+    // data folder has them.
+    Records norms2023;
+    std::vector<NormSources::Entry> normSources;
+    const QString norms2023Path = dataDir + u"/norms-2023/normer_2023.csv"_s;
+    if (QFile::exists(norms2023Path)) {
+        std::optional<Records> records = readRecords(norms2023Path, RowConversion::normRecords, error);
+        if (!records)
+            return false;
+        norms2023 = std::move(*records);
+        const QString sourcesPath = dataDir + u"/norms-2023/normer_2023_sources.csv"_s;
+        const std::optional<Csv::Table> table = Csv::readFile(sourcesPath, error);
+        if (!table)
+            return false;
+        std::optional<std::vector<NormSources::Entry>> entries = NormSources::read(*table, norms2023, error);
+        if (!entries) {
+            error = sourcesPath + u": "_s + error;
+            return false;
+        }
+        normSources = std::move(*entries);
+    }
     const std::optional<Records> perKg = readRecords(dataDir + u"/norms-per-kg/normkroppsvikt.csv"_s,
                                                      RowConversion::perKgNormRecords, error, u';');
     if (!perKg)
@@ -231,8 +256,9 @@ bool build(const QString& dataDir, const QString& outDir, QString& error)
                                         {u"egna"_s, &reserved},
                                         {u"dabas"_s, &none},
                                         {u"normer"_s, &*norms},
+                                        {u"normer2023"_s, &norms2023},
                                         {u"normkroppsvikt"_s, &*perKg}},
-                                       generalRecipes, error);
+                                       generalRecipes, normSources, error);
     if (!written) {
         QFile::remove(partPath);
         error = partPath + u": "_s + error;

@@ -6,7 +6,9 @@
 //
 //   <data>/slv/foods.csv       -> livtab100  (the current national table)
 //   <data>/slv-2022/foods.csv  -> livtab2005 (the older edition, for old codes)
-//   <data>/norms/normer.csv    -> normer
+//   <data>/norms/normer.csv    -> normer (NNR 2012)
+//   <data>/norms-2023/normer_2023.csv -> normer2023 (NNR 2023; when present),
+//   <data>/norms-2023/normer_2023_sources.csv -> normer2023kallor (each value's source)
 //   <data>/norms-per-kg/normkroppsvikt.csv -> normkroppsvikt (energy per kg computed)
 //   <data>/activities/aktiv.csv -> aktiv.txt (Windows-1252)
 //   <data>/recipes/recept2.txt -> recept2 (the general recipes; when present)
