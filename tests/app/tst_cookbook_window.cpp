@@ -93,7 +93,7 @@ private slots:
         QVERIFY(RecipeTable::insert(m_program->tables(), u"recept2"_s, smoothie));
         m_window = std::make_unique<MainWindow>(*m_program);
         m_program->completeStartUp();
-        RecipeEditing::reloadRecipeSections(*m_program);
+        RecipeEditing::reloadRecipeSections(recipeWork(*m_program));
         m_window->showStartUpState();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -357,9 +357,10 @@ private slots:
         QCOMPARE(m_program->registration().current(1).code.toString(), u"5_53"_s);
         QCOMPARE(m_program->registration().current(1).grams, 125.0f);
         QCOMPARE(m_program->registration().current(2).grams, 100.0f);
-        QCOMPARE(m_program->recipeState().sourceRegister, u"allm"_s);
+        QCOMPARE(m_program->recipeState().recipe.sourceRegister, u"allm"_s);
     }
 };
 
 QTEST_MAIN(TestCookbookWindow)
+#include "program/ProgramRecipeWork.h"
 #include "tst_cookbook_window.moc"

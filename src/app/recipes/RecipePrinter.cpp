@@ -2,6 +2,7 @@
 
 #include "ReportOutputs.h"
 #include "printing/PrintSelectionWindow.h"
+#include "program/ProgramRecipeWork.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +15,7 @@ RecipePrinter::RecipePrinter(Program& program, QWidget* window)
 bool RecipePrinter::print(RecipeOutput output)
 {
     ReportOutputs writer;
-    const RecipeReport::Result result = RecipeReport::print(m_program, output, writer);
+    const RecipeReport::Result result = RecipeReport::print(recipeWork(m_program), output, writer);
     if (result.outcome == RecipeReport::Outcome::Preview) {
         if (showPreview)
             showPreview(result.document);

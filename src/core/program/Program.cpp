@@ -1,11 +1,12 @@
 #include "program/Program.h"
 
+#include "base/Dialogs.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/FoodListLine.h"
 #include "catalogue/SearchSettingsFile.h"
 #include "lang/LanguageText.h"
 #include "norms/NormTable.h"
-#include "base/Dialogs.h"
+#include "program/ProgramRecipeWork.h"
 #include "recipes/MealAdding.h"
 #include "registration/MealEditor.h"
 #include "surveys/DietSurvey.h"
@@ -157,7 +158,7 @@ void Program::clearRegistration()
 {
     m_registration->startFresh();
     if (!m_startUpInProgress)
-        m_recipeState.form = RecipeForm();
+        m_recipeState.recipe = RecipeUnderWork();
 }
 
 bool Program::newCalculation()
@@ -217,14 +218,37 @@ bool Program::addTextRow(const QString& text)
     return m_mealEditor->addTextRow(text);
 }
 
+namespace
+{
+
+MealAdding::Context addingContext(Program& program)
+{
+    return MealAdding::Context{
+        recipeWork(program),
+        program.dietSurvey(),
+        [&program] { program.clearRegistration(); },
+        [&program](const QString& name, const QString& line, int meal) {
+            program.recordFoodAdded(name, line, meal);
+        },
+        [&program] {
+            if (program.rightClickHintPending) {
+                program.rightClickHintPending = false;
+                emit program.hintRequested(u"Högerklick på livsmedlet visar olika enheter"_s);
+            }
+        },
+        [&program](int row, int column) { emit program.gridFocusRequested(row, column); }};
+}
+
+} // namespace
+
 bool Program::addCatalogueItemToMeal(const QString& foodListLine, int row, bool insert)
 {
-    return MealAdding::AddCatalogueItemToMeal(*this, foodListLine, row, insert);
+    return MealAdding::AddCatalogueItemToMeal(addingContext(*this), foodListLine, row, insert);
 }
 
 bool Program::loadRecipe(const QString& code)
 {
-    return MealAdding::LoadRecipe(*this, code);
+    return MealAdding::LoadRecipe(addingContext(*this), code);
 }
 
 void Program::applySettings()
