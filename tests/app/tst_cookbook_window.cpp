@@ -3,6 +3,7 @@
 #include "printing/ReportDocument.h"
 #include "program/MainWindow.h"
 #include "program/Program.h"
+#include "program/ProgramRecipeWork.h"
 #include "recipes/CookbookWindow.h"
 #include "recipes/RecipeBrowserWindow.h"
 #include "recipes/RecipeEditing.h"
@@ -362,5 +363,4 @@ private slots:
 };
 
 QTEST_MAIN(TestCookbookWindow)
-#include "program/ProgramRecipeWork.h"
 #include "tst_cookbook_window.moc"

@@ -19,7 +19,13 @@ using namespace Qt::StringLiterals;
 
 Program::Program(const QString& folder, Dialogs& dialogs, QObject* parent)
     : QObject(parent), m_folder(folder), m_dialogs(dialogs), m_registration(std::make_unique<Registration>()),
-      m_totals(std::make_unique<MealTotals>()), m_mealEditor(std::make_unique<MealEditor>(*this)),
+      m_totals(std::make_unique<MealTotals>()),
+      m_mealEditor(std::make_unique<MealEditor>(
+          MealEditor::Host{[this]() -> Registration& { return registration(); }, [this] { recalculateAll(); },
+                           m_dialogs, m_tables, m_language, m_settings, [this] { emit mealGridRefresh(); },
+                           [this] { emit searchFocusRequested(); },
+                           [this](int row, int column) { emit gridFocusRequested(row, column); },
+                           [this](int day) { emit currentDayChanging(day); }})),
       m_dietSurvey(std::make_unique<DietSurvey>(*this))
 {
     // The search box's Enter reaches the meal through these.
