@@ -7,16 +7,18 @@ BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-# Debian 12 packages the build, the tests and the benchmarks need.
+# Debian 12 packages the build, the tests, the benchmarks and the Debian package need.
 PACKAGES := build-essential cmake ninja-build pkg-config zlib1g-dev \
             qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6opengl6-dev qt6-charts-dev \
             libgl-dev libxkbcommon-dev fonts-dejavu-core xauth xvfb \
             clang libclang-rt-14-dev ccache \
-            libxlsxwriter-dev qt6-translations-l10n poppler-utils
+            libxlsxwriter-dev qt6-translations-l10n poppler-utils \
+            dpkg-dev file pandoc librsvg2-bin man-db lintian appstream desktop-file-utils \
+            shared-mime-info
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: setup build run test test-normal test-asan bench fuzz clean format
+.PHONY: setup build run test test-normal test-asan test-package package bench fuzz clean format
 
 setup:
 	@missing=""; for p in $(PACKAGES); do \
@@ -49,7 +51,16 @@ test-asan: setup $(BUILD_ASAN)/CMakeCache.txt
 	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-test: test-normal test-asan
+# The Debian package from the normal build (build/velkora_<version>-1_<arch>.deb).
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The package as a user gets it: lintian, the desktop files, and the programs
+# run from a scratch root it is unpacked into.
+test-package: package
+	packaging/check-package.sh $(BUILD)
+
+test: test-normal test-package test-asan
 
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/velkora_bench

@@ -3,10 +3,11 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "catalogue/CatalogueLoader.h"
-#include "program/Program.h"
 #include "program/MainWindow.h"
+#include "program/Program.h"
 #include "tables/TableStore.h"
 
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -64,6 +65,45 @@ void benchDabasLoad()
         5);
     Bench::report("dabas_load_ms", ms, "ms");
 }
+
+#if defined(VELKORA_PROGRAM_PATH) && defined(VELKORA_BARE_WINDOW_PATH)
+// The whole process, as a user meets it: the program started on a program
+// folder made from the template, to its main window and out again
+// (--exit-after-start), against a bare Qt Widgets program that shows one
+// empty main window. Both run alternately in the same run, so that the ratio
+// says what the program adds whatever the machine's speed.
+void benchStartupProcess()
+{
+    TestFolder folder;
+    const auto runOnce = [](const QString& program, const QStringList& arguments) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(program, arguments);
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            qFatal("%s did not start and stop cleanly", qPrintable(program));
+    };
+    const QString velkora = QStringLiteral(VELKORA_PROGRAM_PATH);
+    const QString bare = QStringLiteral(VELKORA_BARE_WINDOW_PATH);
+    const QStringList arguments{u"--folder"_s, folder.path(), u"--exit-after-start"_s};
+    runOnce(velkora, arguments); // the first start completes the folder; not timed
+    std::vector<double> program, window;
+    for (int i = 0; i < 9; ++i) {
+        QElapsedTimer t;
+        t.start();
+        runOnce(velkora, arguments);
+        program.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        runOnce(bare, {});
+        window.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    const double programMs = Bench::median(program);
+    const double windowMs = Bench::median(window);
+    Bench::report("startup_process_ms", programMs, "ms");
+    Bench::report("bare_qt_window_ms", windowMs, "ms");
+    Bench::report("startup_vs_bare_qt", windowMs > 0 ? programMs / windowMs : 0, "x");
+}
+VELKORA_BENCHMARK(benchStartupProcess);
+#endif
 
 } // namespace
 

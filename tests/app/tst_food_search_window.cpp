@@ -4,8 +4,8 @@
 #include "catalogue/FoodList.h"
 #include "catalogue/FoodListMenu.h"
 #include "catalogue/FoodSearchPanel.h"
-#include "program/Program.h"
 #include "program/MainWindow.h"
+#include "program/Program.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -256,8 +256,6 @@ private slots:
         auto s = open(true);
         QVERIFY(s);
         s->program->userLists().recentFiles.noteSaved(u"/tmp/a.diet"_s);
-        QString opened;
-        s->program->registrationHooks.openRecentFile = [&](const QString& f) { opened = f; };
         auto* files = s->find<QListWidget>(u"ListBoxTidigareFiler"_s);
         auto* close = s->find<QPushButton>(u"ButtonClose"_s);
         s->window->menuAction(u"Tidigare beräkningar"_s)->trigger();
@@ -266,9 +264,12 @@ private slots:
         QTest::mouseClick(close, Qt::LeftButton);
         QVERIFY(files->isHidden() && close->isHidden());
         s->window->menuAction(u"Tidigare beräkningar"_s)->trigger();
+        // The chosen entry is opened as "Hämta beräkning" would: a file that
+        // is gone is said so and dropped from the list.
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                           files->visualItemRect(files->item(1)).center());
-        QCOMPARE(opened, u"/tmp/a.diet"_s);
+        QVERIFY2(s->dialogs.messages.join(u'|').contains(u"a.diet"_s),
+                 qPrintable(s->dialogs.messages.join(u'|')));
         QVERIFY(files->isHidden());
     }
 };

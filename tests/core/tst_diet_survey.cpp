@@ -394,6 +394,11 @@ private slots:
         survey.chooseUnitLine(1, u" 66 g/dl"_s);
         QCOMPARE(t.cell(1, SurveyTable::Grams), u"66"_s);
         QCOMPARE(t.cell(1, SurveyTable::FirstAmount), u"660"_s);
+        // A tablespoon of its own is listed once, with its own weight.
+        survey.editCell(1, SurveyTable::FirstExtraUnit + 4, u"msk"_s);
+        survey.editCell(1, SurveyTable::FirstExtraUnit + 5, u"9"_s);
+        QCOMPARE(survey.unitLines(1), (QStringList{u"Rågbröd"_s, u" 40 g/skiva"_s, u" 66 g/dl"_s,
+                                                   u"  3 g/tsk"_s, u"  9 g/msk"_s}));
 
         // With the window closed the meal gets the food again.
         survey.setWindowVisible(false);

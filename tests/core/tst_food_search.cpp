@@ -106,57 +106,44 @@ private slots:
         QVERIFY(run->search().groupItems().contains(u"Fisk"_s));
     }
 
+    // Enter in the search box as the user meets it: the first row of the
+    // current meal, the message, the list and the focus afterwards.
     void enterInSearchBox_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("codeFound");
-        QTest::addColumn<QString>("textRow");
-        QTest::addColumn<QString>("typedCode");
+        QTest::addColumn<QString>("firstRow"); // name of the meal's first row afterwards
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("firstEntry");
-        QTest::addColumn<QString>("boxAfter");
         QTest::addColumn<int>("focus"); // -1 none, 0 search box, 1 list
 
         const QString banan = u"Banan"_s;
-        QTest::newRow("text row") << u"Kl 8: frukost"_s << false << u"Kl 8: frukost"_s << QString()
-                                  << QString() << banan << u"Kl 8: frukost"_s << -1;
-        QTest::newRow("one character") << u"m"_s << false << QString() << QString()
-                                       << u"Minst två tecken behövs för att söka"_s << banan << u"m"_s << -1;
-        QTest::newRow("typed code found")
-            << u"1234"_s << true << QString() << u"1234"_s << QString() << banan << u"1234"_s << -1;
-        QTest::newRow("code not found: name search") << u"mjölk"_s << false << QString() << u"mjölk"_s
-                                                     << QString() << u"Mjölk 3%"_s << u"mjölk"_s << 1;
+        QTest::newRow("text row") << u"Kl 8: frukost"_s << u"Kl 8: frukost"_s << QString() << banan << -1;
+        QTest::newRow("one character")
+            << u"m"_s << QString() << u"Minst två tecken behövs för att söka"_s << banan << -1;
+        QTest::newRow("typed code found") << u"1100"_s << banan << QString() << banan << -1;
+        QTest::newRow("code not found: name search")
+            << u"mjölk"_s << QString() << QString() << u"Mjölk 3%"_s << 1;
         // The word stays in the box to be corrected (the window selects it).
-        QTest::newRow("no hit keeps the word") << u"xyz"_s << false << QString() << u"xyz"_s << QString()
-                                               << SectionHeading::manufacturers().text << u"xyz"_s << 0;
+        QTest::newRow("no hit keeps the word")
+            << u"xyz"_s << QString() << QString() << SectionHeading::manufacturers().text << 0;
     }
 
     void enterInSearchBox()
     {
         QFETCH(QString, text);
-        QFETCH(bool, codeFound);
-        QFETCH(QString, textRow);
-        QFETCH(QString, typedCode);
+        QFETCH(QString, firstRow);
         QFETCH(QString, message);
         QFETCH(QString, firstEntry);
-        QFETCH(QString, boxAfter);
         QFETCH(int, focus);
         auto run = start();
         QVERIFY(run);
-        QString gotTextRow, gotCode;
-        run->program->registrationHooks.addTextRow = [&](const QString& t) { gotTextRow = t; };
-        run->program->registrationHooks.addByTypedCode = [&](const QString& t) {
-            gotCode = t;
-            return codeFound;
-        };
         QSignalSpy focusSpy(&run->search(), &FoodSearch::focusRequested);
         run->search().setSearchText(text);
-        run->search().enterInSearchBox();
-        QCOMPARE(gotTextRow, textRow);
-        QCOMPARE(gotCode, typedCode);
+        run->program->enterInSearchBox();
+        QCOMPARE(run->program->registration().current(Registration::FirstRow).name.toString(), firstRow);
         QCOMPARE(run->dialogs.messages.join(u'|'), message);
         QCOMPARE(run->search().list().at(0).text, firstEntry);
-        QCOMPARE(run->search().searchText(), boxAfter);
+        QCOMPARE(run->search().searchText(), text);
         if (focus < 0) {
             QCOMPARE(focusSpy.size(), 0);
         } else {
@@ -165,18 +152,6 @@ private slots:
                      focus == 0 ? SearchFocus::SearchBox : SearchFocus::FoodList);
             QCOMPARE(run->search().lastSearch(), text);
         }
-    }
-
-    void unwiredHooksFallBackToTheNameSearch()
-    {
-        auto run = start();
-        QVERIFY(run);
-        run->search().setSearchText(u"lax"_s);
-        run->search().enterInSearchBox();
-        QCOMPARE(run->search().list().at(0).text, u"Lax rökt"_s);
-        run->search().setSearchText(u"a:b"_s);
-        run->search().enterInSearchBox(); // a text row with nothing wired: nothing happens
-        QCOMPARE(run->search().list().at(0).text, u"Lax rökt"_s);
     }
 
     void searchByNameDialog()
@@ -258,7 +233,7 @@ private slots:
         FoodSearch& s = run->search();
         QSignalSpy loadSpy(&s, &FoodSearch::commercialLoadRequested);
         s.setSearchText(u"artikel 2499"_s);
-        s.enterInSearchBox();
+        run->program->enterInSearchBox();
         QVERIFY(visible(s).contains(SectionHeading::commercialOff().text));
 
         s.clickDabas(true);
@@ -372,7 +347,7 @@ private slots:
         FoodSearch& s = run->search();
         s.setSmart(true);
         s.setSearchText(u"musli"_s);
-        s.enterInSearchBox();
+        run->program->enterInSearchBox();
         QCOMPARE(visible(s).last(), u"Ingen träff på  MUSLI"_s);
         QCOMPARE(s.searchText(), u"musli"_s); // kept for correcting
         // The user found the foods another way and added them while "musli" stood in the box.
@@ -382,7 +357,7 @@ private slots:
         run->program->recordFoodAdded(u"Gröt"_s, u"Gröt{receptegna0}2@"_s, 0);
         QCOMPARE(run->program->userLists().smartSearch.codesFor(u"MUSLI"_s),
                  (QStringList{u"1_103"_s, u"1_104"_s}));
-        s.enterInSearchBox();
+        run->program->enterInSearchBox();
         QCOMPARE(visible(s).mid(0, 3),
                  (QStringList{u"Müsli naturell"_s, u"Müsli med frukt"_s, SectionHeading::national().text}));
         // The recent lists got every item, recipes included.

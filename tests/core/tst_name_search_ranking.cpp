@@ -211,7 +211,7 @@ private slots:
         FoodSearch& s = run->search();
         QCOMPARE(s.synonyms().size(), 1);
         s.setSearchText(u"knäckebröd"_s);
-        s.enterInSearchBox();
+        run->program->enterInSearchBox();
         QCOMPARE(s.list().at(0).text, u"Hårt bröd råg"_s);
         // The word as typed stays in the box.
         QCOMPARE(s.searchText(), u"knäckebröd"_s);
@@ -242,7 +242,7 @@ private slots:
         s.startTypeAhead(u"l"_s);
         QVERIFY(s.typeAheadPending());
         s.setSearchText(u"lax"_s);
-        s.enterInSearchBox();
+        run->program->enterInSearchBox();
         QVERIFY(!s.typeAheadPending());
         QCOMPARE(cancelled.size(), 1);
         QCOMPARE(s.list().at(0).text, u"Lax rökt"_s);

@@ -321,10 +321,11 @@ private slots:
         r.units[2].weight = 120;
         r.waste = 12;
         r.extraText.set(u"siktat"_s);
+        // One line per unit: the flour's own teaspoon, no second one derived
+        // from its dl, and no dl or tablespoon derived again from the teaspoon.
         const QStringList expected = {
-            u"Mjöl"_s,         u" 60 g/dl"_s, u"9.1 g/msk"_s,           u"  3 g/tsk"_s,
-            u"  3 g/tsk"_s,    u" 60 g/dl"_s, u"  9 g/msk"_s,           u"120 g/port"_s,
-            u" 12 % avfall"_s, u"siktat"_s,   u"Vikt avser ätlig del"_s};
+            u"Mjöl"_s,       u" 60 g/dl"_s,     u"9.1 g/msk"_s, u"  3 g/tsk"_s,
+            u"120 g/port"_s, u" 12 % avfall"_s, u"siktat"_s,    u"Vikt avser ätlig del"_s};
         QCOMPARE(UnitWeightList::lines(r, false), expected);
         QCOMPARE(UnitWeightList::lines(r, true).at(2), u"9.1 g/spsk"_s);
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QSqlQuery>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -154,14 +155,58 @@ private slots:
         QCOMPARE(tallow.portion, std::optional<double>(100.0));
         QCOMPARE(tallow.unit, u"100g"_s);
         QVERIFY(!tallow.unitWeights[0].has_value());
-        QCOMPARE(scalar(u"SELECT count(*) FROM livtab100 WHERE enhet1 IS NOT NULL"_s).toInt(), 313);
-        // A drink is measured by the glass.
+        QCOMPARE(scalar(u"SELECT count(*) FROM livtab100 WHERE enhet1 IS NOT NULL"_s).toInt(), 751);
+        // Every food with units is added in its default unit, stored again as unit 1.
+        QCOMPARE(scalar(u"SELECT count(*) FROM livtab100 WHERE enhet1 IS NOT NULL "
+                        "AND (Enhet IS NOT enhet1 OR Portionsstorlek IS NOT port1)"_s)
+                     .toInt(),
+                 0);
+        // A drink with units comes in Fineli's portion (a milkshake's is 400 g),
+        // one without units by the glass.
         const FoodRecord milkshake = record(u"livtab100"_s, u"1_22"_s);
         QCOMPARE(milkshake.group1, u"Dryck"_s);
-        QCOMPARE(milkshake.portion, std::optional<double>(200.0));
-        QCOMPARE(milkshake.unit, u"glas"_s);
+        QCOMPARE(milkshake.portion, std::optional<double>(400.0));
+        QCOMPARE(milkshake.unit, u"port"_s);
+        const FoodRecord carrotJuice = record(u"livtab100"_s, u"3_01"_s);
+        QCOMPARE(carrotJuice.group1, u"Dryck"_s);
+        QCOMPARE(carrotJuice.portion, std::optional<double>(200.0));
+        QCOMPARE(carrotJuice.unit, u"glas"_s);
         // 2769 has no group in the source.
         QVERIFY(record(u"livtab100"_s, u"2_769"_s).group1.isEmpty());
+    }
+
+    // The amount a food is added in: a piece where a piece is a serving, a
+    // portion for whole vegetables and melons and for tiny pieces, a dl of
+    // milk, a tablespoon of oil, a cup of coffee.
+    void defaultAmounts_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("grams");
+        QTest::addColumn<QString>("otherUnit"); // a second unit the food keeps
+        QTest::newRow("meatballs") << u"1_106"_s << u"st"_s << 20.0 << u"port"_s;
+        QTest::newRow("white cabbage") << u"3_70"_s << u"port"_s << 60.0 << u"st"_s;
+        QTest::newRow("broccoli") << u"3_25"_s << u"port"_s << 60.0 << QString();
+        QTest::newRow("honeydew melon") << u"5_46"_s << u"port"_s << 150.0 << u"st"_s;
+        QTest::newRow("raisins") << u"6_10"_s << u"port"_s << 40.0 << u"st"_s;
+        QTest::newRow("milk") << u"1_23"_s << u"dl"_s << 100.0 << u"port"_s;
+        QTest::newRow("corn oil") << u"3_4"_s << u"msk"_s << 13.5 << u"dl"_s;
+        QTest::newRow("coffee") << u"1_957"_s << u"kopp"_s << 170.0 << u"port"_s;
+        QTest::newRow("instant coffee") << u"1_956"_s << u"kopp"_s << 170.0 << u"dl"_s;
+        QTest::newRow("espresso") << u"1_958"_s << u"port"_s << 40.0 << u"kopp"_s;
+    }
+    void defaultAmounts()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, otherUnit);
+        const FoodRecord food = record(u"livtab100"_s, code);
+        QTEST(food.unit, "unit");
+        QTEST(food.portion.value_or(0), "grams");
+        QCOMPARE(food.unitNames[0], food.unit);
+        if (!otherUnit.isEmpty())
+            QVERIFY2(std::find(food.unitNames.begin() + 1, food.unitNames.end(), otherUnit) !=
+                         food.unitNames.end(),
+                     qPrintable(otherUnit));
     }
 
     void textsFitTheirFields()

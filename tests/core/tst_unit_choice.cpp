@@ -89,6 +89,70 @@ private slots:
         QCOMPARE(reg.currentColumn, int(MealGridText::Count));
     }
 
+    // A unit the food has a weight of its own for is listed once, with that
+    // weight: no second line derived from the dl. The list's line chosen, not
+    // its text, decides the weight.
+    void oneLinePerUnit_data()
+    {
+        QTest::addColumn<QStringList>("units"); // the food's units, "name=weight"
+        QTest::addColumn<bool>("danish");
+        QTest::addColumn<QStringList>("lines"); // the unit lines shown
+        QTest::addColumn<int>("line");          // the line chosen (1 = the first unit line)
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<double>("grams");
+        // Corn oil: 90 g per dl would give 13.64 g per tablespoon; the table says 13.5.
+        QTest::newRow("oil: own msk after the dl")
+            << QStringList{u"dl=90"_s, u"msk=13.5"_s} << false
+            << QStringList{u" 90 g/dl"_s, u"4.5 g/tsk"_s, u" 14 g/msk"_s} << 3 << u"msk"_s << 13.5;
+        QTest::newRow("oil: every unit its own")
+            << QStringList{u"msk=13.5"_s, u"port=25"_s, u"dl=90"_s, u"tsk=4.5"_s} << false
+            << QStringList{u" 14 g/msk"_s, u" 25 g/port"_s, u" 90 g/dl"_s, u"4.5 g/tsk"_s} << 1 << u"msk"_s
+            << 13.5;
+        QTest::newRow("Danish: own msk, no derived spsk")
+            << QStringList{u"dl=90"_s, u"msk=13.5"_s} << true
+            << QStringList{u" 90 g/dl"_s, u"4.5 g/tsk"_s, u" 14 g/msk"_s} << 3 << u"msk"_s << 13.5;
+        QTest::newRow("tsk derived once, from the dl")
+            << QStringList{u"dl=60"_s, u"msk=9"_s} << false
+            << QStringList{u" 60 g/dl"_s, u"  3 g/tsk"_s, u"  9 g/msk"_s} << 2 << u"tsk"_s << 3.0;
+        QTest::newRow("a unit stored twice")
+            << QStringList{u"st=20"_s, u"port=120"_s, u"st=15"_s} << false
+            << QStringList{u" 20 g/st"_s, u"120 g/port"_s} << 1 << u"st"_s << 20.0;
+    }
+    void oneLinePerUnit()
+    {
+        QFETCH(QStringList, units);
+        QFETCH(bool, danish);
+        QFETCH(QStringList, lines);
+        QFETCH(int, line);
+        ScriptedDialogs dialogs;
+        Program program(m_dir.path(), dialogs);
+        if (danish)
+            program.settings().countryCode = u'D';
+        Registration& reg = program.registration();
+        MealRow row;
+        row.code.set(u"1_1"_s);
+        row.name.set(u"Olja"_s);
+        row.unit.set(u"100g"_s);
+        row.unitWeight = 100;
+        row.grams = 100;
+        for (qsizetype u = 0; u < units.size(); ++u) {
+            row.units[std::size_t(u)].name.set(units[u].section(u'=', 0, 0));
+            row.units[std::size_t(u)].weight = units[u].section(u'=', 1).toFloat();
+        }
+        reg.editCurrent(2) = row;
+        reg.currentRow = 2;
+        lines.prepend(u"Olja"_s);
+        lines.append(u"Vikt avser ätlig del"_s);
+        QCOMPARE(program.mealEditor().unitWeightLines(2), lines);
+        QVERIFY(program.mealEditor().chooseUnitLine(line));
+        QTEST(reg.current(2).unit.toString(), "chosen");
+        QTEST(double(reg.current(2).unitWeight), "grams");
+        QCOMPARE(reg.current(2).count(), 1.0);
+        // The name line and a line past the end choose nothing.
+        QVERIFY(!program.mealEditor().chooseUnitLine(0));
+        QVERIFY(!program.mealEditor().chooseUnitLine(int(lines.size())));
+    }
+
     void linesThatChooseNothing_data()
     {
         QTest::addColumn<QString>("line");

@@ -123,9 +123,9 @@ void FoodSearchPanel::attach(Program& program)
 
     // The user's actions go to the model.
     connect(m_edit1, &QLineEdit::textChanged, &search, &FoodSearch::setSearchText);
-    connect(m_edit1, &QLineEdit::returnPressed, &search, [this, &search] {
+    connect(m_edit1, &QLineEdit::returnPressed, this, [this] {
         m_timer1->stop();
-        search.enterInSearchBox();
+        m_program->enterInSearchBox();
     });
     connect(m_listBoxLivs, &QListWidget::currentRowChanged, &search, &FoodSearch::setCurrentRow);
     connect(m_listBoxLivs, &QListWidget::itemDoubleClicked, this, [this] { chooseCurrent(); });

@@ -28,8 +28,6 @@ FileCommands::FileCommands(MainWindow& form)
     m_dayNames = new DayNamesDialog(m_program, &form);
     m_statistics = new StatisticsWindow(m_program, *m_files, &form);
 
-    // An entry of the recent-file list opens without a dialog.
-    m_program.registrationHooks.openRecentFile = [this](const QString& name) { m_files->openByName(name); };
     m_files->onTitlesChanged = [this] { m_form.setWindowTitle(m_program.registrationFile().windowTitle); };
     m_files->onHideRecentList = [this] {
         for (const char16_t* name : {u"ListBoxTidigareFiler", u"ButtonClose"}) {

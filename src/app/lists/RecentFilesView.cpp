@@ -38,5 +38,5 @@ void RecentFilesView::choose(int row)
     hide();
     // The first entry only closes the list.
     if (row > 0)
-        m_program.registrationHooks.callOpenRecentFile(name);
+        emit fileChosen(name);
 }

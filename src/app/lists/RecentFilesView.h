@@ -18,6 +18,10 @@ public:
     void show();
     void hide();
 
+signals:
+    // An entry was chosen: the registration is opened without a file dialog.
+    void fileChosen(const QString& fileName);
+
 private:
     void choose(int row);
 

@@ -1,23 +1,24 @@
 #include "program/MainWindow.h"
 
+#include "base/Dialogs.h"
 #include "catalogue/CatalogueWindows.h"
 #include "catalogue/FoodSearchPanel.h"
 #include "catalogue/NutrientSelectionWindow.h"
 #include "diabetes/DiabetesWindows.h"
 #include "files/FileCommands.h"
+#include "files/RegistrationFiles.h"
 #include "lists/RecentFilesView.h"
-#include "notes/NotesCommands.h"
 #include "norms/NormTableWindow.h"
-#include "printing/PrintCommands.h"
-#include "recipes/RecipeCommands.h"
 #include "norms/NormToolWindows.h"
+#include "notes/NotesCommands.h"
+#include "printing/PrintCommands.h"
 #include "program/AboutWindow.h"
-#include "base/Dialogs.h"
 #include "program/HelpPages.h"
 #include "program/KeyboardCommands.h"
 #include "program/LanguageApplier.h"
 #include "program/Program.h"
 #include "program/WidgetNames.h"
+#include "recipes/RecipeCommands.h"
 #include "registration/MealEditor.h"
 #include "registration/MealGridController.h"
 #include "registration/MealPanel.h"
@@ -139,6 +140,9 @@ MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent),
 
     // Saving, opening and deleting registrations, day names and statistics.
     m_fileCommands = new FileCommands(*this);
+    // An entry of the recent-file list opens without a dialog.
+    connect(m_recentFilesView, &RecentFilesView::fileChosen, this,
+            [this](const QString& name) { m_fileCommands->files().openByName(name); });
     // Keys for the file commands, the meals, the days and the views.
     new KeyboardCommands(*this);
     // Reports, the registration's notes, the information texts and mail.

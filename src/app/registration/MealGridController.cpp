@@ -410,7 +410,7 @@ void MealGridController::chooseUnitLine(int line)
         return;
     }
     // The choice sends the focus to the row's count (gridFocusRequested).
-    if (m_program.mealEditor().chooseUnit(list->item(line)->text()))
+    if (m_program.mealEditor().chooseUnitLine(line))
         hideUnitList();
 }
 

@@ -1,6 +1,7 @@
 #include "catalogue/FoodSearch.h"
 #include "lang/LanguageText.h"
 
+#include "base/Dialogs.h"
 #include "catalogue/FoodCatalogue.h"
 #include "catalogue/FoodGroupList.h"
 #include "catalogue/FoodListLine.h"
@@ -8,8 +9,6 @@
 #include "catalogue/NameSearch.h"
 #include "catalogue/ProductPage.h"
 #include "lists/UserLists.h"
-#include "base/Dialogs.h"
-#include "program/RegistrationHooks.h"
 
 #include <QSet>
 #include <algorithm>
@@ -18,9 +17,9 @@ using namespace Qt::StringLiterals;
 
 FoodSearch::FoodSearch(const FoodCatalogue& catalogue, SearchFilters& filters, const FoodGroupList& groups,
                        UserLists& lists, Dialogs& dialogs, const TableStore& tables,
-                       const RegistrationHooks& hooks, CommercialLoader loadCommercial, QObject* parent)
+                       CommercialLoader loadCommercial, QObject* parent)
     : QObject(parent), m_catalogue(catalogue), m_filters(filters), m_groups(groups), m_lists(lists),
-      m_dialogs(dialogs), m_tables(tables), m_hooks(hooks), m_loadCommercial(std::move(loadCommercial)),
+      m_dialogs(dialogs), m_tables(tables), m_loadCommercial(std::move(loadCommercial)),
       m_groupCaption(FoodGroupList::defaultCaption()), m_groupItems{m_groupCaption}, m_companyItems{
                                                                                          companyCaption()}
 {
@@ -115,25 +114,6 @@ void FoodSearch::searchAndFocus(const QString& text)
     } else {
         emit focusRequested(SearchFocus::FoodList);
     }
-}
-
-void FoodSearch::enterInSearchBox()
-{
-    // Enter decides what the box's text does now; the delayed search of
-    // letters typed in the grid must not run after it.
-    cancelTypeAhead();
-    const QString text = m_searchText;
-    if (text.contains(u':')) {
-        m_hooks.callAddTextRow(text);
-        return;
-    }
-    if (text.size() <= 1) {
-        m_dialogs.message(tooFewCharactersMessage());
-        return;
-    }
-    if (m_hooks.callAddByTypedCode(text))
-        return;
-    searchAndFocus(text);
 }
 
 void FoodSearch::startTypeAhead(const QString& letters)

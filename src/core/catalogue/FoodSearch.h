@@ -15,7 +15,6 @@ class FoodCatalogue;
 class FoodGroupList;
 class TableStore;
 class UserLists;
-struct RegistrationHooks;
 
 // Where the keyboard focus goes after a search command.
 enum class SearchFocus { SearchBox, FoodList };
@@ -34,8 +33,8 @@ public:
     using CommercialLoader = std::function<int()>;
 
     FoodSearch(const FoodCatalogue& catalogue, SearchFilters& filters, const FoodGroupList& groups,
-               UserLists& lists, Dialogs& dialogs, const TableStore& tables, const RegistrationHooks& hooks,
-               CommercialLoader loadCommercial, QObject* parent = nullptr);
+               UserLists& lists, Dialogs& dialogs, const TableStore& tables, CommercialLoader loadCommercial,
+               QObject* parent = nullptr);
 
     static QString companyCaption();
     static QString tooFewCharactersMessage();
@@ -65,9 +64,13 @@ public:
     void setCurrentRow(int row);
     // The name search on `text`; rebuilds the list. Returns the foods listed.
     int nameSearch(const QString& text);
-    // Enter in the search box: a text row, the two-character rule, a typed
-    // code, or the name search.
-    void enterInSearchBox();
+    // The name search of Enter in the search box, once the program has ruled
+    // out a text row and a typed code: the list gets the focus when something
+    // was found, else the box keeps it with the word to correct.
+    void searchAndFocus(const QString& text);
+    // Enter or a command came first: letters typed in the meal grid must not
+    // start their delayed search after it.
+    void cancelTypeAhead();
     // Letters typed in the meal grid: they become the search text and a
     // search is due a moment later (typeAheadStarted), so that a few quick
     // letters give one search.
@@ -140,10 +143,8 @@ private:
     void resetGroupSelector();
     void resetCompanySelector();
     // The steps shared by the country and discontinued switches and by Enter.
-    void searchAndFocus(const QString& text);
     void showUserList(const std::vector<FoodListItem>& items, const QString& mode);
     void fillCompanies();
-    void cancelTypeAhead();
 
     const FoodCatalogue& m_catalogue;
     SearchFilters& m_filters;
@@ -153,7 +154,6 @@ private:
     const LanguageState* m_language = nullptr;
     QString text(const QString& swedish) const;
     const TableStore& m_tables;
-    const RegistrationHooks& m_hooks;
     CommercialLoader m_loadCommercial;
 
     FoodList m_list;

@@ -28,9 +28,6 @@ Program::Program(const QString& folder, Dialogs& dialogs, QObject* parent)
                            [this](int day) { emit currentDayChanging(day); }})),
       m_dietSurvey(std::make_unique<DietSurvey>(*this))
 {
-    // The search box's Enter reaches the meal through these.
-    registrationHooks.addTextRow = [this](const QString& text) { addTextRow(text); };
-    registrationHooks.addByTypedCode = [this](const QString& text) { return addTypedCode(text); };
     m_search.setLanguage(&m_language);
     resetState();
 }
@@ -222,6 +219,25 @@ bool Program::addTypedCode(const QString& text)
 bool Program::addTextRow(const QString& text)
 {
     return m_mealEditor->addTextRow(text);
+}
+
+void Program::enterInSearchBox()
+{
+    // Enter decides what the box's text does now; the delayed search of
+    // letters typed in the grid must not run after it.
+    m_search.cancelTypeAhead();
+    const QString text = m_search.searchText();
+    if (text.contains(u':')) {
+        addTextRow(text);
+        return;
+    }
+    if (text.size() <= 1) {
+        m_dialogs.message(languageText(m_language, FoodSearch::tooFewCharactersMessage()));
+        return;
+    }
+    if (addTypedCode(text))
+        return;
+    m_search.searchAndFocus(text);
 }
 
 namespace

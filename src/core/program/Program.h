@@ -12,13 +12,12 @@
 #include "lang/LanguageState.h"
 #include "lists/UserLists.h"
 #include "norms/Norm.h"
-#include "program/RegistrationHooks.h"
-#include "settings/StartupSettings.h"
 #include "recipes/RecipeState.h"
 #include "registration/MealTotals.h"
 #include "registration/Registration.h"
 #include "registration/ViewMode.h"
 #include "settings/InstSettings.h"
+#include "settings/StartupSettings.h"
 #include "tables/TableStore.h"
 
 #include <QObject>
@@ -101,10 +100,6 @@ public:
     // is linked to its code (recipes excepted).
     void recordFoodAdded(const QString& name, const QString& foodListLine, int meal);
 
-    // The registration operations the search side calls; empty until the
-    // registration wires them in.
-    RegistrationHooks registrationHooks;
-
     // Program-wide state set at start-up.
     bool rightClickHintPending = true;
     bool numbersWindowActive = true;
@@ -157,6 +152,11 @@ public:
     // has no such code. addTextRow: a text containing ":" as a text row.
     bool addTypedCode(const QString& text);
     bool addTextRow(const QString& text);
+    // Enter in the search box: a text containing ":" becomes a text row, one
+    // character is too few, a food code goes into the meal, anything else is
+    // a name search. It sits here because it chooses between the catalogue
+    // and the registration.
+    void enterInSearchBox();
     // The food-list item with this hidden line into the current meal (row 0:
     // the first free row; insert: make room at row). Recipes are loaded.
     bool addCatalogueItemToMeal(const QString& foodListLine, int row = 0, bool insert = false);
@@ -216,9 +216,13 @@ private:
     SearchFilters m_filters;
     QString m_searchBoxText = QStringLiteral("Sök");
     UserLists m_lists;
-    FoodSearch m_search{
-        m_catalogue, m_filters, m_groups,          m_lists,
-        m_dialogs,   m_tables,  registrationHooks, [this] { return loadCommercialSection(); }};
+    FoodSearch m_search{m_catalogue,
+                        m_filters,
+                        m_groups,
+                        m_lists,
+                        m_dialogs,
+                        m_tables,
+                        [this] { return loadCommercialSection(); }};
     bool m_startUpInProgress = false;
     std::unique_ptr<Registration> m_registration;
     std::unique_ptr<MealTotals> m_totals;

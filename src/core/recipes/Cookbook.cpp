@@ -298,7 +298,7 @@ bool Cookbook::chooseUnit(int row, int line)
     if (line >= lines.size())
         return false;
     markChanged();
-    return m_program.mealEditor().chooseUnit(lines[line]);
+    return m_program.mealEditor().chooseUnitLine(line);
 }
 
 // --- storing, loading and deleting -------------------------------------------------

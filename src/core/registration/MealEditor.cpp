@@ -250,13 +250,27 @@ QStringList MealEditor::unitWeightLines(int row) const
 
 bool MealEditor::chooseUnit(const QString& line)
 {
-    Registration& reg = registration();
+    const Registration& reg = registration();
     if (!validRow(reg.currentRow))
         return false;
-    const std::optional<UnitWeightList::Choice> c =
-        UnitWeightList::choose(reg.current(reg.currentRow), m_host.settings.languageNumber() == 3, line);
+    return applyUnit(UnitWeightList::choose(reg.current(reg.currentRow),
+                                            m_host.settings.languageNumber() == 3, line));
+}
+
+bool MealEditor::chooseUnitLine(int line)
+{
+    const Registration& reg = registration();
+    if (!validRow(reg.currentRow))
+        return false;
+    return applyUnit(UnitWeightList::choose(reg.current(reg.currentRow),
+                                            m_host.settings.languageNumber() == 3, line));
+}
+
+bool MealEditor::applyUnit(const std::optional<UnitWeightList::Choice>& c)
+{
     if (!c)
         return false;
+    Registration& reg = registration();
     MealRow& r = reg.editCurrent(reg.currentRow);
     r.unit.set(c->unit);
     r.unitWeight = float(c->weight);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "registration/MealClipboards.h"
+#include "registration/UnitWeightList.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class Dialogs;
 class Registration;
@@ -71,9 +73,12 @@ public:
     bool addTextRow(const QString& text);
 
     // The unit-weight list of a row (right mouse button), and choosing a
-    // line of it for the current row. False when the line chooses nothing.
+    // line of it for the current row, by its text or by its number in the
+    // list (the list's own line, whatever other line reads the same). False
+    // when the line chooses nothing.
     QStringList unitWeightLines(int row) const;
     bool chooseUnit(const QString& line);
+    bool chooseUnitLine(int line);
 
     void selectMeal(int meal);
     void selectDay(int day);
@@ -91,6 +96,7 @@ public:
 
 private:
     void deleteRow(int row);
+    bool applyUnit(const std::optional<UnitWeightList::Choice>& choice);
 
     Registration& registration() const { return m_host.registration(); }
 

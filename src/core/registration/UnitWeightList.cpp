@@ -19,10 +19,46 @@ QString weightText(double grams)
     return NumberFormat::fixedWidth(grams, 3, 0);
 }
 
-void addUnit(std::vector<Entry>& out, double grams, const QString& unit)
+// A tablespoon goes by three names (Danish "spsk", Norwegian "ss(k)").
+QString sameUnit(const QString& name)
 {
-    out.push_back({weightText(grams) + u" g/"_s + unit, Choice{unit.left(16), grams}});
+    return name == u"spsk"_s || name == u"ssk"_s ? u"msk"_s : name;
 }
+
+// The lines of the list's units, one per unit: a weight the food has of its
+// own wins over one derived from another unit (a tablespoon of oil weighs
+// 13.5 g, not the 13.6 g its dl weight gives), and a derived unit is shown
+// once.
+class UnitLines
+{
+public:
+    UnitLines(std::vector<Entry>& out, const MealRow& row) : m_out(out)
+    {
+        for (const RowUnit& u : row.units) {
+            if (u.weight > 0.001f)
+                m_own.append(sameUnit(u.name.toString()));
+        }
+    }
+
+    void own(double grams, const QString& unit)
+    {
+        if (m_shown.contains(unit))
+            return;
+        m_shown.append(unit);
+        m_out.push_back({weightText(grams) + u" g/"_s + unit, Choice{unit.left(16), grams}});
+    }
+
+    void derived(double grams, const QString& unit)
+    {
+        if (!m_own.contains(sameUnit(unit)))
+            own(grams, unit);
+    }
+
+private:
+    std::vector<Entry>& m_out;
+    QStringList m_own;
+    QStringList m_shown;
+};
 
 } // namespace
 
@@ -31,21 +67,22 @@ std::vector<Entry> entries(const MealRow& row, bool danish)
     const QString tablespoon = danish ? u"spsk"_s : u"msk"_s;
     std::vector<Entry> out;
     out.push_back({row.name.toString(), std::nullopt});
+    UnitLines units(out, row);
     for (const RowUnit& u : row.units) {
         if (u.weight <= 0.001f)
             continue;
         const double w = u.weight;
         const QString name = u.name.toString();
-        addUnit(out, w, name);
+        units.own(w, name);
         if (name == u"dl"_s) {
-            addUnit(out, w / 6.6, tablespoon);
-            addUnit(out, w / 20, u"tsk"_s);
-        } else if (name == u"msk"_s || name == u"spsk"_s || name == u"ssk"_s) {
-            addUnit(out, w * 6.6, u"dl"_s);
-            addUnit(out, w / 3, u"tsk"_s);
+            units.derived(w / 6.6, tablespoon);
+            units.derived(w / 20, u"tsk"_s);
+        } else if (sameUnit(name) == u"msk"_s) {
+            units.derived(w * 6.6, u"dl"_s);
+            units.derived(w / 3, u"tsk"_s);
         } else if (name == u"tsk"_s) {
-            addUnit(out, w * 20, u"dl"_s);
-            addUnit(out, w * 3, tablespoon);
+            units.derived(w * 20, u"dl"_s);
+            units.derived(w * 3, tablespoon);
         }
     }
     if (row.waste > 0.1f)
@@ -73,6 +110,14 @@ std::optional<Choice> choose(const MealRow& row, bool danish, const QString& lin
             return e.choice;
     }
     return parse(line);
+}
+
+std::optional<Choice> choose(const MealRow& row, bool danish, int line)
+{
+    const std::vector<Entry> list = entries(row, danish);
+    if (line < 0 || line >= int(list.size()))
+        return std::nullopt;
+    return list[std::size_t(line)].choice;
 }
 
 std::optional<Choice> parse(const QString& text)

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -322,15 +323,29 @@ QStringList SurveyTable::unitLines(int row) const
     auto line = [](double grams, const QString& suffix) {
         return NumberFormat::fixedWidth(grams, 3, 0) + suffix;
     };
+    // One line per unit: a spoon the food has a weight of its own for is not
+    // derived from its dl as well.
+    QStringList names;
+    for (int u = 0; u < 4; ++u)
+        names.append(cellText(row, FirstExtraUnit + 2 * u));
+    QStringList shown;
+    const auto add = [&](double grams, const QString& unit) {
+        if (shown.contains(unit))
+            return;
+        shown.append(unit);
+        out.append(line(grams, u" g/"_s + unit));
+    };
     for (int u = 0; u < 4; ++u) {
-        const QString name = cellText(row, FirstExtraUnit + 2 * u);
+        const QString& name = names[u];
         if (name.isEmpty())
             continue;
         const double w = readNumber(cellText(row, FirstExtraUnit + 2 * u + 1));
-        out.append(line(w, u" g/"_s + name));
+        add(w, name);
         if (name == u"dl"_s) {
-            out.append(line(w / 6.6, u" g/msk"_s));
-            out.append(line(w / 20, u" g/tsk"_s));
+            for (const auto& [unit, share] : {std::pair(u"msk"_s, 6.6), std::pair(u"tsk"_s, 20.0)}) {
+                if (!names.contains(unit))
+                    add(w / share, unit);
+            }
         }
     }
     return out;

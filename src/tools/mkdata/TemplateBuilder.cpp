@@ -93,6 +93,34 @@ bool writeDatabase(const QString& path, const std::vector<std::pair<QString, con
     return true;
 }
 
+// units.csv, the units of names added later (units_new_names.csv) and the
+// default unit of every food (default_units.csv).
+bool applyHouseholdUnits(const QString& folder, Records& national, QString& error)
+{
+    std::optional<HouseholdUnits::Table> units = HouseholdUnits::readFile(folder + u"/units.csv"_s, error);
+    if (!units)
+        return false;
+    const QString newNamesPath = folder + u"/units_new_names.csv"_s;
+    if (QFile::exists(newNamesPath)) {
+        const std::optional<HouseholdUnits::Table> more = HouseholdUnits::readFile(newNamesPath, error);
+        if (!more)
+            return false;
+        if (!HouseholdUnits::merge(*units, *more, error)) {
+            error = newNamesPath + u": "_s + error;
+            return false;
+        }
+    }
+    const std::optional<HouseholdUnits::Defaults> defaults =
+        HouseholdUnits::readDefaultsFile(folder + u"/default_units.csv"_s, error);
+    if (!defaults)
+        return false;
+    if (!HouseholdUnits::apply(*units, *defaults, national, error)) {
+        error = folder + u": "_s + error;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool build(const QString& dataDir, const QString& outDir, QString& error)
@@ -102,17 +130,11 @@ bool build(const QString& dataDir, const QString& outDir, QString& error)
         readRecords(dataDir + u"/slv/foods.csv"_s, RowConversion::foodRecords, error);
     if (!national)
         return false;
-    // Household units, where the data folder has them.
+    // Household units and the default amounts they give, where the data
+    // folder has them.
     const QString unitsPath = dataDir + u"/units/units.csv"_s;
-    if (QFile::exists(unitsPath)) {
-        const std::optional<HouseholdUnits::Table> units = HouseholdUnits::readFile(unitsPath, error);
-        if (!units)
-            return false;
-        if (!HouseholdUnits::apply(*units, *national, error)) {
-            error = unitsPath + u": "_s + error;
-            return false;
-        }
-    }
+    if (QFile::exists(unitsPath) && !applyHouseholdUnits(dataDir + u"/units"_s, *national, error))
+        return false;
     // The general recipes, where the data folder has them; their ingredients
     // are checked against the national table just read.
     std::vector<RecipeRecord> generalRecipes;
