@@ -76,7 +76,9 @@ private slots:
         QVERIFY(m_program->loadRecipe(code));
         QCOMPARE(m_program->registration().current(1).grams, 120.0f);
         QCOMPARE(w->titleEdit()->text(), u"Bananmos"_s);
-        QCOMPARE(w->portionsEdit()->text(), u"4"_s);
+        // Divided down, the amounts in the meal make one portion, and the
+        // window's portions say so (a print or save uses them together).
+        QCOMPARE(w->portionsEdit()->text(), u"1"_s);
         QCOMPARE(w->methodEdit()->toPlainText(), u"Mosa bananerna."_s);
 
         // "Radera arbetsgång" empties the method only.
