@@ -1,11 +1,15 @@
 #include "Bench.h"
 #include "ReportOutputs.h"
+#include "ReportPainter.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "printing/ReportDocument.h"
 #include "printing/ReportWriter.h"
 #include "program/Program.h"
+#include "program/ReportSourceOf.h"
 
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <ctime>
 
@@ -62,7 +66,7 @@ void measure(ReportFormat format, const char* name)
     const std::clock_t cpuStart = std::clock();
     const double ms = Bench::medianMs(
         [&] {
-            const ReportDocument doc = ReportDocument::build(*period.program, period.options);
+            const ReportDocument doc = ReportDocument::build(reportSourceOf(*period.program), period.options);
             lines = doc.lines.size();
             QString error;
             ReportOutputs writer;
@@ -82,8 +86,8 @@ void measure(ReportFormat format, const char* name)
 void benchReportLines()
 {
     FullPeriod period;
-    const double ms =
-        Bench::medianMs([&] { (void)ReportDocument::build(*period.program, period.options); }, 5);
+    const double ms = Bench::medianMs(
+        [&] { (void)ReportDocument::build(reportSourceOf(*period.program), period.options); }, 5);
     Bench::report("report_lines_21_days_ms", ms, "ms");
 }
 
@@ -97,8 +101,80 @@ void benchReportXlsx()
     measure(ReportFormat::Excel, "report_xlsx_21_days_ms");
 }
 
+// The same lines drawn as plain text by a bare PDF writer, at the same font
+// and over the same number of pages: what any program pays for a PDF of this
+// much text. Our PDF divided by it says what the report's drawing costs.
+void plainPdf(const ReportDocument& doc, const QString& path)
+{
+    QPdfWriter pdf(path);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(600);
+    ReportPainter layout(doc);
+    QPainter painter(&pdf);
+    const double scale = double(pdf.width()) / (BarLine::LineWidth + 2 * ReportPainter::Margin);
+    layout.layout(double(pdf.height()) / scale);
+    painter.setFont(ReportPainter::detailFont(&pdf));
+    const std::vector<ReportPage>& pages = layout.pages();
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            pdf.newPage();
+        painter.save();
+        painter.scale(scale, scale);
+        double y = ReportPainter::Margin + ReportPainter::HeaderHeight + 11;
+        for (int i = pages[p].first; i < pages[p].end; ++i, y += ReportPainter::LineHeight)
+            painter.drawText(QPointF(ReportPainter::Margin, y), doc.lines.at(i).text);
+        painter.restore();
+    }
+}
+
+void benchPdfAgainstPlain()
+{
+    FullPeriod period;
+    QTemporaryDir dir;
+    const ReportDocument doc = ReportDocument::build(reportSourceOf(*period.program), period.options);
+    std::vector<double> ratios;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer t;
+        t.start();
+        QString error;
+        if (!ReportOutputs::writePdf(doc, dir.filePath(u"ours.pdf"_s), error))
+            qFatal("%s", qPrintable(error));
+        const double ours = double(t.nsecsElapsed());
+        t.restart();
+        plainPdf(doc, dir.filePath(u"plain.pdf"_s));
+        const double plain = double(t.nsecsElapsed());
+        ratios.push_back(ours / std::max(plain, 1.0));
+    }
+    Bench::report("report_pdf_vs_plain_pdf", Bench::median(ratios), "ratio");
+}
+
+// One client summary page of the period, as PDF.
+void benchSummaryPdf()
+{
+    FullPeriod period;
+    QTemporaryDir dir;
+    PrintOptions o;
+    o.scope = PrintScope::AllDays;
+    o.level = PrintLevel::PeriodSum;
+    o.summary = true;
+    o.notes = true;
+    const QString path = dir.filePath(u"summary.pdf"_s);
+    const double ms = Bench::medianMs(
+        [&] {
+            const ReportDocument doc = ReportDocument::build(reportSourceOf(*period.program), o);
+            QString error;
+            if (!ReportOutputs::writePdf(doc, path, error))
+                qFatal("%s", qPrintable(error));
+        },
+        7);
+    Bench::report("report_summary_pdf_ms", ms, "ms");
+}
+
 } // namespace
 
 VELKORA_BENCHMARK(benchReportLines);
+VELKORA_BENCHMARK(benchPdfAgainstPlain);
+VELKORA_BENCHMARK(benchSummaryPdf);
 VELKORA_BENCHMARK(benchReportPdf);
 VELKORA_BENCHMARK(benchReportXlsx);

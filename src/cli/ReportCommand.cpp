@@ -7,6 +7,7 @@
 #include "files/RegistrationFiles.h"
 #include "printing/ReportDocument.h"
 #include "program/Program.h"
+#include "program/ReportSourceOf.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +21,7 @@ namespace
 constexpr const char* Usage =
     "usage: velkora [--folder PROGRAMFOLDER] report FILE.diet --scope meal|day|all [--day N --meal M] "
     "--level 0..3 [--compact] [--fat] [--bars] [--pies] [--notes] [--nutrients 15,16,19,...] "
-    "[--title TEXT] --format pdf|rtf|xlsx|html|text --out OUT";
+    "[--title TEXT] [--layout detail|summary] --format pdf|rtf|xlsx|html|text --out OUT";
 
 int fail(int code, const QString& text)
 {
@@ -94,6 +95,10 @@ int runReportCommand(QStringList args)
             options.pies = true;
         } else if (a == u"--notes"_s) {
             options.notes = true;
+        } else if (a == u"--layout"_s) {
+            if (!value() || (v != u"detail"_s && v != u"summary"_s))
+                return fail(BadOption, u"--layout must be detail or summary"_s);
+            options.summary = v == u"summary"_s;
         } else if (a == u"--title"_s) {
             if (!value())
                 return fail(BadOption, u"--title needs a text"_s);
@@ -161,15 +166,16 @@ int runReportCommand(QStringList args)
     options.day = day - 1;
     options.meal = meal - 1;
 
-    const ReportDocument document = ReportDocument::build(program, options);
+    const ReportDocument document = ReportDocument::build(reportSourceOf(program), options);
     ReportOutputs writer;
     if (!writer.write(format, document, out, error))
         return fail(NotWritten, error);
-    std::printf("%s\n",
-                u"%1: %2 lines, %3 groups"_s.arg(QDir::toNativeSeparators(QFileInfo(out).absoluteFilePath()))
-                    .arg(document.lines.size())
-                    .arg(document.groups().size())
-                    .toLocal8Bit()
-                    .constData());
+    const QString where = QDir::toNativeSeparators(QFileInfo(out).absoluteFilePath());
+    const QString done =
+        document.summary ? u"%1: client summary, %2 pages"_s.arg(where).arg(document.summary->pages.size())
+                         : u"%1: %2 lines, %3 groups"_s.arg(where)
+                               .arg(document.lines.size())
+                               .arg(document.groups().size());
+    std::printf("%s\n", done.toLocal8Bit().constData());
     return Ok;
 }

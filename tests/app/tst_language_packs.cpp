@@ -282,10 +282,11 @@ private slots:
                 missing << u"norska: "_s + k;
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
-        // The Danish pack leaves only the activity window's texts to the language before.
-        const QSet<QString> activities = {
-            u"Texter|Dina aktiviteter|text"_s, u"Texter|Dagens intag och förbruktning av energi, |text"_s,
-            u"Texter|Intag|text"_s, u"Texter|Förbrukn.|text"_s, u"Texter|Minuter|text"_s};
+        // The Danish pack leaves only the activity window's texts to the language before
+        // ("Intag" it has for the client summary).
+        const QSet<QString> activities = {u"Texter|Dina aktiviteter|text"_s,
+                                          u"Texter|Dagens intag och förbruktning av energi, |text"_s,
+                                          u"Texter|Förbrukn.|text"_s, u"Texter|Minuter|text"_s};
         QCOMPARE(swedish - keys[u"danska"_s], activities);
         QCOMPARE(keys[u"danska"_s] - swedish, QSet<QString>());
 

@@ -108,7 +108,7 @@ private slots:
         click(u"RadioGroup2_2"_s); // day sums only
         QTest::mouseClick(w->writeButton(), Qt::LeftButton);
         QVERIFY(shown);
-        QCOMPARE(shown->heading, u"Kontroll / "_s + m_f->p().settings().ownerText);
+        QCOMPARE(shown->heading, ReportDocument::headingOf(u"Kontroll"_s, m_f->p().settings().ownerText));
         QCOMPARE(shown->groups().size(), std::size_t(1));
         QCOMPARE(shown->groups()[0].title, u"Dag 1"_s);
         QVERIFY(!shown->pies);

@@ -1,4 +1,5 @@
 #include "../core/PrintFixture.h"
+#include "program/ReportSourceOf.h"
 
 #include "ReportOutputs.h"
 #include "XlsxCells.h"
@@ -119,7 +120,7 @@ class TestReportFiles : public QObject
         o.title = u"Kontroll"_s;
         o.pies = pies;
         o.notes = true;
-        return ReportDocument::build(f.p(), o);
+        return ReportDocument::build(reportSourceOf(f.p()), o);
     }
 
     // Breakfast of day 1 with times: porridge (300 kcal) at 07:00, milk
@@ -148,11 +149,11 @@ class TestReportFiles : public QObject
         o.level = PrintLevel::DaySums;
         o.notes = true;
         f.p().registrationFile().infoLines = QStringList{u"Ny kontroll om en månad."_s};
-        ReportDocument doc = ReportDocument::build(f.p(), o);
+        ReportDocument doc = ReportDocument::build(reportSourceOf(f.p()), o);
         DayCurvePlot::Options view;
         view.showGlucose = true;
         view.suggestInsulin = doses;
-        doc.dayCurves = DayCurvePrint::curves(f.p(), o, view);
+        doc.dayCurves = DayCurvePrint::curves(reportSourceOf(f.p()), o, view);
         return doc;
     }
 
@@ -238,7 +239,7 @@ private slots:
 
         const QString xlsx = m_dir.filePath(u"curve.xlsx"_s);
         QVERIFY2(ReportFiles::writeXlsx(doc, xlsx, error), qPrintable(error));
-        const auto cells = XlsxCells::read(xlsx);
+        const auto cells = XlsxCells::read(xlsx, 3); // the sheet of the heading, notes and curves
         QVERIFY(cells);
         int food = 0;
         for (auto it = cells->cbegin(); it != cells->cend(); ++it) {
@@ -291,7 +292,7 @@ private slots:
         f.p().recalculateAll();
         PrintOptions o;
         o.scope = PrintScope::Day;
-        const ReportDocument doc = ReportDocument::build(f.p(), o);
+        const ReportDocument doc = ReportDocument::build(reportSourceOf(f.p()), o);
         const QString path = m_dir.filePath(u"day.pdf"_s);
         QString error;
         QVERIFY(ReportOutputs::writePdf(doc, path, error));
@@ -322,6 +323,10 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    // One row per food and per sum, every value an unrounded number shown
+    // with its decimals, so the food rows add up to the sum row; a frozen,
+    // filtered header; bars and pies on the second sheet, the heading and
+    // the notes on the third.
     void excelCells()
     {
         PrintFixture f("15\r\n16\r\n19\r\n20\r\n21\r\n22\r\n23\r\n");
@@ -331,44 +336,60 @@ private slots:
         QVERIFY2(ReportFiles::writeXlsx(doc, path, error), qPrintable(error));
         const auto cells = XlsxCells::read(path);
         QVERIFY(cells);
-        QCOMPARE(cells->value(u"A1"_s).toString(), u"Kontroll / Mottagningen"_s);
-        QCOMPARE(cells->value(u"A3"_s).toString(), u"Dag 1 Frukost"_s);
-        // The header: seven nutrients, the seventh on the continuation row in column H.
-        QCOMPARE(cells->value(u"A4"_s).toString(), u"Livsmedel"_s);
-        QCOMPARE(cells->value(u"B4"_s).toString(), u"Energi"_s);
-        QCOMPARE(cells->value(u"H5"_s).toString(), u"Karoten"_s);
-        // Porridge: numbers as numbers, the missing fat value as "-".
-        QCOMPARE(cells->value(u"A7"_s).toString(), u"Gröt"_s);
-        QCOMPARE(cells->value(u"B7"_s).typeId(), QMetaType::Double);
-        QCOMPARE(cells->value(u"B7"_s).toDouble(), 900.0);
-        QCOMPARE(cells->value(u"D7"_s).toDouble(), 7.5);
-        QCOMPARE(cells->value(u"E7"_s).toString(), u"-"_s);
-        QCOMPARE(cells->value(u"A8"_s).toString(), u"1.50 port = 300 gram"_s);
-        // The sum row, and a bar row: name, value, unit, percent, recommendation.
-        int sum = 0;
-        int bar = 0;
-        for (auto it = cells->cbegin(); it != cells->cend(); ++it) {
-            if (it.value() == QVariant(u"* SUMMA *"_s))
-                sum = it.key().mid(1).toInt();
-            if (it.value() == QVariant(u"Protein"_s) && it.key().startsWith(u'A'))
-                bar = it.key().mid(1).toInt();
+        QCOMPARE(cells->value(u"A1"_s).toString(), u"Grupp"_s);
+        QCOMPARE(cells->value(u"B1"_s).toString(), u"Livsmedel"_s);
+        QCOMPARE(cells->value(u"E1"_s).toString(), u"Energi kJ"_s);
+        QCOMPARE(cells->value(u"K1"_s).toString(), u"Karoten ug"_s);
+        // Porridge: its amount, grams and values; the missing fat value an empty cell.
+        QCOMPARE(cells->value(u"A2"_s).toString(), u"Dag 1 Frukost"_s);
+        QCOMPARE(cells->value(u"B2"_s).toString(), u"Gröt"_s);
+        QCOMPARE(cells->value(u"C2"_s).toString(), u"1.50 port = 300 gram"_s);
+        QCOMPARE(cells->value(u"D2"_s).toDouble(), 300.0);
+        QCOMPARE(cells->value(u"E2"_s).typeId(), QMetaType::Double);
+        QCOMPARE(cells->value(u"E2"_s).toDouble(), 900.0);
+        QCOMPARE(cells->value(u"G2"_s).toDouble(), 7.5);
+        QVERIFY(!cells->contains(u"H2"_s));
+        // Milk's protein unrounded (3.4 g x 2.06), and the sum row equal to the food rows.
+        QCOMPARE(cells->value(u"B3"_s).toString(), u"Mjölk"_s);
+        QVERIFY(std::abs(cells->value(u"G3"_s).toDouble() - 7.004) < 1e-4);
+        QCOMPARE(cells->value(u"B4"_s).toString(), u"* SUMMA *"_s);
+        QVERIFY(!cells->contains(u"C4"_s));
+        QVERIFY(std::abs(cells->value(u"G4"_s).toDouble() -
+                         (cells->value(u"G2"_s).toDouble() + cells->value(u"G3"_s).toDouble())) < 1e-4);
+        QCOMPARE(cells->value(u"E4"_s).toDouble(), 1312.0);
+        const QByteArray sheet = XlsxCells::part(path, u"xl/worksheets/sheet1.xml"_s).value_or(QByteArray());
+        QVERIFY(sheet.contains("state=\"frozen\""));
+        QVERIFY(sheet.contains("<autoFilter ref=\"A1:K4\""));
+        const QByteArray styles = XlsxCells::part(path, u"xl/styles.xml"_s).value_or(QByteArray());
+        QVERIFY(styles.contains("formatCode=\"0.0\""));
+
+        // The bars: name, value, unit, percent, recommendation; the pies with one decimal.
+        const auto bars = XlsxCells::read(path, 2);
+        QVERIFY(bars);
+        int protein = 0;
+        int pie = 0;
+        for (auto it = bars->cbegin(); it != bars->cend(); ++it) {
+            if (it.value() == QVariant(u"Protein"_s) && it.key().startsWith(u'B'))
+                protein = it.key().mid(1).toInt();
+            if (it.value() == QVariant(u"Energifördelning, VERKLIG"_s))
+                pie = it.key().mid(1).toInt();
         }
-        QVERIFY(sum > 0 && bar > sum);
-        QCOMPARE(cells->value(u"B%1"_s.arg(sum)).toDouble(), 1312.0);
-        QCOMPARE(cells->value(u"D%1"_s.arg(sum)).toDouble(), 14.5);
-        QCOMPARE(cells->value(u"B%1"_s.arg(bar)).toDouble(), 14.5);
-        QCOMPARE(cells->value(u"C%1"_s.arg(bar)).toString(), u"g"_s);
-        QCOMPARE(cells->value(u"D%1"_s.arg(bar)).toDouble(), 116.0);
-        QCOMPARE(cells->value(u"E%1"_s.arg(bar)).toDouble(), 12.5);
-        QCOMPARE(cells->value(u"F%1"_s.arg(bar)).toString(), u"g"_s);
-        // Pies and notes at the end.
-        bool actual = false;
+        QVERIFY(protein > 0 && pie > protein);
+        QCOMPARE(bars->value(u"C%1"_s.arg(protein)).toDouble(), 14.5);
+        QCOMPARE(bars->value(u"D%1"_s.arg(protein)).toString(), u"g"_s);
+        QCOMPARE(bars->value(u"E%1"_s.arg(protein)).toDouble(), 116.0);
+        QCOMPARE(bars->value(u"F%1"_s.arg(protein)).toDouble(), 12.5);
+        QCOMPARE(bars->value(u"C%1"_s.arg(pie)).toString(), u"Prot"_s);
+        const double share = bars->value(u"D%1"_s.arg(pie)).toDouble();
+        QVERIFY(share > 0);
+        QCOMPARE(std::round(share * 10) / 10, share);
+
+        const auto info = XlsxCells::read(path, 3);
+        QVERIFY(info);
+        QCOMPARE(info->value(u"A1"_s).toString(), u"Kontroll / Mottagningen"_s);
         bool note = false;
-        for (auto it = cells->cbegin(); it != cells->cend(); ++it) {
-            actual = actual || it.value() == QVariant(u"Energifördelning, VERKLIG"_s);
+        for (auto it = info->cbegin(); it != info->cend(); ++it)
             note = note || it.value() == QVariant(u"Ny kontroll om en månad."_s);
-        }
-        QVERIFY(actual);
         QVERIFY(note);
     }
 
@@ -421,7 +442,7 @@ private slots:
             }
         }
         QVERIFY2(!x.hasError(), qPrintable(x.errorString()));
-        QCOMPARE(bars, 3);
+        QCOMPARE(bars, 4); // the scale line and three bars
         QCOMPARE(pies, 2);
         QVERIFY(svgTexts.contains(u"Energi 1312 kJ"_s));
         QVERIFY(svgTexts.contains(u"   52%"_s));
@@ -443,7 +464,7 @@ private slots:
         QVERIFY(lines);
         QCOMPARE(lines->mid(0, 5),
                  (QStringList{u"Kontroll / Mottagningen"_s, u""_s, u"Dag 1 Frukost"_s, u"============="_s,
-                              u"Livsmedel"_s.leftJustified(50, u' ') + u" EnergiProtein   Fett"_s}));
+                              u"Livsmedel"_s.leftJustified(50, u' ') + u" Energi Protei   Fett"_s}));
         QVERIFY(lines->contains(u"!Energi 1312 kJ ?52&2500 kJ@"_s));
         QCOMPARE(lines->last(), u"Ny kontroll om en månad."_s);
     }

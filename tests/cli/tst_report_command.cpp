@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +50,24 @@ private slots:
                                                    u"--format"_s,     u"pdf"_s,          u"--out"_s,
                                                    u"{DIR}/all.pdf"_s}
                                     << 0;
+        for (const QString& f : {u"pdf"_s, u"rtf"_s, u"xlsx"_s, u"html"_s, u"text"_s})
+            QTest::newRow(qPrintable(u"summary "_s + f)) << QStringList{u"report"_s,
+                                                                        u"{DIR}/a.diet"_s,
+                                                                        u"--scope"_s,
+                                                                        u"all"_s,
+                                                                        u"--level"_s,
+                                                                        u"0"_s,
+                                                                        u"--layout"_s,
+                                                                        u"summary"_s,
+                                                                        u"--notes"_s,
+                                                                        u"--format"_s,
+                                                                        f,
+                                                                        u"--out"_s,
+                                                                        u"{DIR}/summary."_s + f}
+                                                         << 0;
+        QTest::newRow("layout wide") << ok + QStringList{u"pdf"_s, u"--out"_s, u"{DIR}/x.pdf"_s,
+                                                         u"--layout"_s, u"wide"_s}
+                                     << 2;
         QTest::newRow("no scope") << QStringList{u"report"_s, u"{DIR}/a.diet"_s, u"--level"_s,
                                                  u"0"_s,      u"--format"_s,     u"pdf"_s,
                                                  u"--out"_s,  u"{DIR}/x.pdf"_s}
@@ -101,10 +120,10 @@ private slots:
         QVERIFY(lines);
         // The day name comes from the ".dnamn" side file; 200 g milk of
         // 270 kJ and 3.5 g protein per 100 g.
-        QVERIFY(lines->at(0).startsWith(u"Kontroll / "_s));
+        QVERIFY(lines->at(0).startsWith(u"Kontroll"_s));
         QCOMPARE(lines->at(2), u"Måndag Frukost"_s);
         QCOMPARE(lines->at(4), u"Livsmedel"_s.leftJustified(50, u' ') +
-                                   u"EnergiKProtein"_s); // "EnergiKJ" cut to its column
+                                   u" Energi Protei"_s); // cut to leave a blank between the names
         QCOMPARE(lines->at(6), u"Mjölk"_s.leftJustified(50, u' ') + u"    540    7.0"_s);
         QCOMPARE(lines->at(7), u"1.00 glas = 200 gram"_s.leftJustified(50, u' '));
         // Without --bars and --fat neither bar nor energy lines.
@@ -112,6 +131,24 @@ private slots:
             QVERIFY(!l.startsWith(u'!'));
             QVERIFY(!l.startsWith(u"Energifördelning"_s));
         }
+    }
+
+    // `--layout summary`: the client summary of the period as text.
+    void summaryOfThePeriod()
+    {
+        const QString out = m_dir.filePath(u"summary-period.txt"_s);
+        QCOMPARE(
+            runReportCommand(withFolders({u"report"_s, u"{DIR}/a.diet"_s, u"--scope"_s, u"all"_s,
+                                          u"--level"_s, u"3"_s, u"--layout"_s, u"summary"_s, u"--nutrients"_s,
+                                          u"15,19"_s, u"--format"_s, u"text"_s, u"--out"_s, out})),
+            0);
+        const auto lines = TextFile::readLines(out);
+        QVERIFY(lines);
+        QCOMPARE(lines->at(0), u"Sammanfattning för klienten – Perioden"_s);
+        QVERIFY2(!lines->filter(QRegularExpression(u"^Energi\\S* +\\d+ kJ"_s)).isEmpty(),
+                 qPrintable(lines->join(u'\n')));
+        QVERIFY(!lines->filter(QRegularExpression(u"^Protein +[0-9.]+ g"_s)).isEmpty());
+        QVERIFY(lines->filter(u"Sammanfattning för klienten"_s).size() == 1); // the period only
     }
 };
 

@@ -1,4 +1,5 @@
 #include "PrintFixture.h"
+#include "program/ReportSourceOf.h"
 
 #include "catalogue/NutrientList.h"
 #include "diabetes/DayCurvePlot.h"
@@ -72,7 +73,7 @@ private slots:
         DayCurvePlot::Options view;
         view.suggestInsulin = true;
         view.showGlucose = true;
-        const std::vector<ReportDayCurve> curves = DayCurvePrint::curves(f.p(), o, view);
+        const std::vector<ReportDayCurve> curves = DayCurvePrint::curves(reportSourceOf(f.p()), o, view);
         QCOMPARE(int(curves.size()), 1);
         const ReportDayCurve& c = curves[0];
         QCOMPARE(c.day, 0);
@@ -125,7 +126,7 @@ private slots:
         PrintOptions o;
         DayCurvePlot::Options view;
         view.suggestInsulin = suggest;
-        const std::vector<ReportDayCurve> curves = DayCurvePrint::curves(f.p(), o, view);
+        const std::vector<ReportDayCurve> curves = DayCurvePrint::curves(reportSourceOf(f.p()), o, view);
         QCOMPARE(int(curves.size()), 1);
         QVERIFY(curves[0].data.insulin.empty());
         QVERIFY(!curves[0].doseNote());
@@ -146,11 +147,11 @@ private slots:
         PrintOptions o;
         DayCurvePlot::Options view;
         view.suggestInsulin = true; // no factor applies to food at no time
-        QVERIFY(DayCurvePrint::curves(f.p(), o, view).empty());
+        QVERIFY(DayCurvePrint::curves(reportSourceOf(f.p()), o, view).empty());
         f.p().registrationFile().glucose[0][0] = {u"8:00"_s, u"5.5"_s};
-        QVERIFY(DayCurvePrint::curves(f.p(), o, view).empty());
+        QVERIFY(DayCurvePrint::curves(reportSourceOf(f.p()), o, view).empty());
         view.showGlucose = true;
-        const std::vector<ReportDayCurve> curves = DayCurvePrint::curves(f.p(), o, view);
+        const std::vector<ReportDayCurve> curves = DayCurvePrint::curves(reportSourceOf(f.p()), o, view);
         QCOMPARE(int(curves.size()), 1);
         QCOMPARE(int(curves[0].data.glucose.size()), 1);
         QCOMPARE(int(curves[0].data.food.size()), 1); // the untimed share, at 24
@@ -173,7 +174,7 @@ private slots:
         o.scope = PrintScope::AllDays;
         DayCurvePlot::Options view;
         view.suggestInsulin = true;
-        const std::vector<ReportDayCurve> curves = DayCurvePrint::curves(f.p(), o, view);
+        const std::vector<ReportDayCurve> curves = DayCurvePrint::curves(reportSourceOf(f.p()), o, view);
         QCOMPARE(int(curves.size()), 2);
         QCOMPARE(curves[0].day, 0);
         QCOMPARE(curves[1].day, 2);
@@ -205,9 +206,9 @@ private slots:
         // The meal and day scopes print the chosen day only.
         o.scope = PrintScope::Meal;
         o.day = 2;
-        QCOMPARE(int(DayCurvePrint::curves(f.p(), o, view).size()), 1);
+        QCOMPARE(int(DayCurvePrint::curves(reportSourceOf(f.p()), o, view).size()), 1);
         o.day = 1;
-        QVERIFY(DayCurvePrint::curves(f.p(), o, view).empty());
+        QVERIFY(DayCurvePrint::curves(reportSourceOf(f.p()), o, view).empty());
     }
 
     // The print selection attaches the curves only when "Dygnskurva" is
@@ -221,11 +222,11 @@ private slots:
         PrintSelection s;
         s.scope = 1;
         NoWriter writer;
-        QVERIFY(s.print(f.p(), writer).document.dayCurves.empty());
+        QVERIFY(s.print(reportSourceOf(f.p()), f.p().dialogs(), writer).document.dayCurves.empty());
         s.dayCurve = true;
-        QVERIFY(s.print(f.p(), writer).document.dayCurves.empty());
+        QVERIFY(s.print(reportSourceOf(f.p()), f.p().dialogs(), writer).document.dayCurves.empty());
         f.p().dayCurveNutrient = 16;
-        const PrintSelection::Result r = s.print(f.p(), writer);
+        const PrintSelection::Result r = s.print(reportSourceOf(f.p()), f.p().dialogs(), writer);
         QCOMPARE(r.outcome, PrintSelection::Outcome::Preview);
         QCOMPARE(int(r.document.dayCurves.size()), 1);
         QCOMPARE(int(r.document.dayCurves[0].data.food.size()), 3);

@@ -1,7 +1,9 @@
 #include "PrintFixture.h"
+#include "lang/LanguageSwitch.h"
 #include "printing/BarLine.h"
 #include "printing/PrintLineBuilder.h"
 #include "printing/ReportDocument.h"
+#include "program/ReportSourceOf.h"
 
 #include <QTest>
 
@@ -39,7 +41,7 @@ class TestPrintLines : public QObject
     {
         f.p().recalculateAll();
         PrintLines lines;
-        PrintLineBuilder(f.p(), o, lines).build();
+        PrintLineBuilder(reportSourceOf(f.p()), o, lines).build();
         return lines;
     }
 
@@ -51,7 +53,7 @@ private slots:
         PrintOptions o;
         const PrintLines lines = build(f, o);
         const QStringList expected = {
-            pad(u"Livsmedel"_s) + u" EnergiProtein   Fett"_s,
+            pad(u"Livsmedel"_s) + u" Energi Protei   Fett"_s,
             u""_s,
             // 300 g of 300 kJ/100 g and 2.5 g protein; fat has no value.
             pad(u"Gröt"_s) + u"    900    7.5      -"_s,
@@ -129,8 +131,8 @@ private slots:
         o.energyBlock = false;
         const PrintLines lines = build(f, o);
         QCOMPARE(texts(lines, 0, 3),
-                 (QStringList{pad(u"Livsmedel"_s) + u" EnergiKalorieProtein   FettKolhydrRetinol"_s,
-                              QString(50, u' ') + u"Karoten"_s, u""_s}));
+                 (QStringList{pad(u"Livsmedel"_s) + u" Energi Kalori Protei   Fett Kolhyd Retino"_s,
+                              QString(50, u' ') + u" Karote"_s, u""_s}));
         QCOMPARE(texts(lines, 3, 3),
                  (QStringList{pad(u"Gröt"_s) + u"    900      0    7.5    3.0    0.0      0"_s,
                               pad(u"1.50 port = 300 gram"_s) + u"     30"_s, u""_s}));
@@ -146,7 +148,7 @@ private slots:
         PrintOptions o;
         o.energyBlock = false;
         const PrintLines lines = build(f, o);
-        QCOMPARE(texts(lines, 0, 3), (QStringList{pad(u"Livsmedel"_s) + u" EnergiProtein   Fett"_s, u""_s,
+        QCOMPARE(texts(lines, 0, 3), (QStringList{pad(u"Livsmedel"_s) + u" Energi Protei   Fett"_s, u""_s,
                                                   pad(u"* SUMMA *"_s) + u"      0    0.0    0.0"_s}));
         QCOMPARE(lines.at(lines.size() - 3).text, u"!Energi 0 kJ ?0&2500 kJ@"_s);
         o.level = PrintLevel::DaySums;
@@ -207,7 +209,7 @@ private slots:
         while (lines.at(first).group != u"Dag 1"_s)
             ++first;
         QCOMPARE(texts(lines, first, 8),
-                 (QStringList{pad(QString()) + u" EnergiProtein   Fett"_s, u""_s,
+                 (QStringList{pad(QString()) + u" Energi Protei   Fett"_s, u""_s,
                               pad(u"Frukost"_s) + u"   1312   14.5    3.1"_s, u""_s,
                               pad(u"Lunch"_s) + u"    250    5.0    2.5"_s, u""_s,
                               pad(u"* Dagsumma *"_s) + u"   1562   19.5    5.6"_s, u""_s}));
@@ -269,7 +271,7 @@ private slots:
             ++first;
         // Two counted days (day 2 has under 10 kJ): the period average halves the sum.
         QCOMPARE(texts(lines, first, 9),
-                 (QStringList{pad(QString()) + u" EnergiProtein   Fett"_s, u""_s,
+                 (QStringList{pad(QString()) + u" Energi Protei   Fett"_s, u""_s,
                               pad(u"Dag 1"_s) + u"   1312   14.5    3.1"_s, u""_s,
                               pad(u"Onsdag"_s) + u"    250    5.0    2.5"_s, u""_s,
                               pad(u"* Periodsumma *"_s) + u"    781    9.8    2.8"_s, u""_s, u""_s}));
@@ -309,7 +311,7 @@ private slots:
         o.level = PrintLevel::DaySums;
         o.pies = true;
         f.p().recalculateAll();
-        ReportDocument doc = ReportDocument::build(f.p(), o);
+        ReportDocument doc = ReportDocument::build(reportSourceOf(f.p()), o);
         const std::vector<ReportGroup> groups = doc.groups();
         QCOMPARE(groups.size(), std::size_t(3));
         QCOMPARE(groups[0].title, u"Dag 1"_s);
@@ -372,7 +374,7 @@ private slots:
         o.notes = true;
         f.p().registrationFile().infoLines = QStringList{u"Anteckning 1"_s, u"Anteckning 2"_s};
         f.p().recalculateAll();
-        const ReportDocument doc = ReportDocument::build(f.p(), o);
+        const ReportDocument doc = ReportDocument::build(reportSourceOf(f.p()), o);
         QVERIFY(doc.lines.size() > PrintLines::TypicalCapacity);
         QCOMPARE(doc.lines.at(doc.lines.size() - 1).group, u"Sammanställning"_s);
         QCOMPARE(doc.groups().size(), std::size_t(21 * 4 + 1));
@@ -414,6 +416,117 @@ private slots:
         QCOMPARE(pages[2].group, 0);
         // An empty report still has one page.
         QCOMPARE(ReportDocument().paginate(10, 4).size(), std::size_t(1));
+    }
+
+    // A heading the user typed between the foods prints as that heading,
+    // never as a food of 0 g with zeros, at every level that lists foods.
+    void typedHeadingRowIsAHeading_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("in detail") << int(PrintLevel::AllFoods) << false;
+        QTest::newRow("amount list") << int(PrintLevel::MealSums) << false;
+        QTest::newRow("compact") << int(PrintLevel::AllFoods) << true;
+    }
+    void typedHeadingRowIsAHeading()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, compact);
+        PrintFixture f;
+        f.breakfast();
+        MealRow& heading = f.p().registration().edit(0, 0, 3);
+        heading.code.set(u"*:Efter träningen"_s);
+        heading.name.set(u"Efter träningen"_s);
+        f.putRow(0, 0, 4, u"Banan"_s, u"st"_s, 120, 120, 400, 1, 0.3f);
+        PrintOptions o;
+        o.scope = compact ? PrintScope::Day : PrintScope::Meal;
+        o.level = PrintLevel(level);
+        o.compact = compact;
+        const PrintLines lines = build(f, o);
+        int at = -1;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).text.contains(u"Efter träningen"_s)) {
+                QCOMPARE(at, -1);
+                at = i;
+            }
+        }
+        QVERIFY(at >= 0);
+        QCOMPARE(lines.at(at).text, u"Efter träningen"_s);
+        QCOMPARE(lines.at(at).kind, LineKind::Heading);
+        QVERIFY(lines.at(at + 1).text.isEmpty() || lines.at(at + 1).text.startsWith(u"Banan"_s));
+    }
+
+    // No " / " without both a print heading and an organisation.
+    void pageHeading_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("both") << u"Kontroll"_s << u"Mottagningen"_s << u"Kontroll / Mottagningen"_s;
+        QTest::newRow("no owner") << u"Kontroll 1 åsa"_s << QString() << u"Kontroll 1 åsa"_s;
+        QTest::newRow("no title") << QString() << u"Mottagningen"_s << u"Mottagningen"_s;
+        QTest::newRow("neither") << QString() << u"  "_s << QString();
+    }
+    void pageHeading()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, owner);
+        QFETCH(QString, heading);
+        QCOMPARE(ReportDocument::headingOf(title, owner), heading);
+    }
+
+    // The report's own words follow the interface language through the
+    // packs: the sums, the bar scale, "Norm:", the page numbers, the pies.
+    void reportTextsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("daySum");
+        QTest::addColumn<QString>("norm");
+        QTest::addColumn<QString>("scaleEnd");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("pie");
+        QTest::newRow("svenska") << u"svenska"_s << u"* Dagsumma *"_s << u"Norm: Test"_s << u"Rek."_s
+                                 << u"Sida 7 av 8"_s << u"Energifördelning, VERKLIG"_s;
+        QTest::newRow("engelska") << u"engelska"_s << u"* Day total *"_s << u"Norm: Test"_s << u"Rec."_s
+                                  << u"Page 7 of 8"_s << u"Energy distribution, ACTUAL"_s;
+        QTest::newRow("danska") << u"danska"_s << u"* Dagsum *"_s << u"Norm: Test"_s << u"Anb."_s
+                                << u"Side 7 af 8"_s << u"Energifordeling, FAKTISK"_s;
+        QTest::newRow("norska") << u"norska"_s << u"* Dagsum *"_s << u"Norm: Test"_s << u"Anb."_s
+                                << u"Side 7 av 8"_s << u"Energifordeling, FAKTISK"_s;
+    }
+    void reportTextsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, daySum);
+        QFETCH(QString, norm);
+        QFETCH(QString, scaleEnd);
+        QFETCH(QString, page);
+        QFETCH(QString, pie);
+        PrintFixture f;
+        f.breakfast();
+        const LanguageSwitch::Plan plan =
+            LanguageSwitch::prepare(f.folder.path(), language, f.p().language());
+        QVERIFY2(plan.error.isEmpty(), qPrintable(plan.error));
+        f.p().recalculateAll();
+        PrintOptions o;
+        o.scope = PrintScope::Day;
+        o.level = PrintLevel::DaySums;
+        o.pies = true;
+        const ReportDocument doc = ReportDocument::build(reportSourceOf(f.p()), o);
+        const QStringList all = texts(doc.lines);
+        QVERIFY2(all.contains(pad(daySum) + u"   1312   14.5    3.1"_s), qPrintable(all.join(u'\n')));
+        QVERIFY(!all.filter(norm).isEmpty());
+        bool scale = false;
+        for (const PrintLine& l : doc.lines.lines())
+            scale = scale || (l.kind == LineKind::Scale && l.text.trimmed().endsWith(scaleEnd));
+        QVERIFY(scale);
+        QCOMPARE(doc.texts.pageOf(7, 8), page);
+        QCOMPARE(doc.actualPie(doc.groups().front()).title, pie);
+        if (language != u"svenska"_s) {
+            // Nothing of the Swedish report words is left.
+            for (const QString& swedish : {u"Dagsumma"_s, u"Energifördelning:"_s, u"%av rek."_s})
+                QVERIFY2(all.filter(swedish).isEmpty(), qPrintable(swedish));
+        }
     }
 };
 

@@ -70,13 +70,21 @@ std::optional<QByteArray> member(const QByteArray& zip, const QString& name)
 namespace XlsxCells
 {
 
-std::optional<QMap<QString, QVariant>> read(const QString& path)
+std::optional<QByteArray> part(const QString& path, const QString& name)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return member(f.readAll(), name);
+}
+
+std::optional<QMap<QString, QVariant>> read(const QString& path, int sheetNumber)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray zip = f.readAll();
-    const auto sheet = member(zip, u"xl/worksheets/sheet1.xml"_s);
+    const auto sheet = member(zip, u"xl/worksheets/sheet%1.xml"_s.arg(sheetNumber));
     if (!sheet)
         return std::nullopt;
     QStringList shared;

@@ -2,11 +2,14 @@
 
 #include "ReportOutputs.h"
 #include "ReportPainter.h"
+#include "lang/LanguageText.h"
 #include "program/Program.h"
+#include "program/ReportSourceOf.h"
 #include "program/WidgetNames.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +86,11 @@ PrintSelectionWindow::PrintSelectionWindow(Program& program, QWidget* parent)
     m_dayCurve = checkBox(this, layout, u"CheckBoxDygnskurva"_s, DayCurvePrint::caption(), false);
     m_dayCurve->setToolTip(u"Näringen under dygnet, med blodsocker och insulin som i fönstret, för varje "
                            "dag som skrivs ut och har klockslag eller värden att visa"_s);
+    // One page for the client instead of the detailed lines: the period
+    // (and each day unless only the period sum is asked for) or the day.
+    m_summary = checkBox(this, layout, u"CheckBoxSammanfattning"_s, u"Sammanfattning för klienten"_s, false);
+    m_summary->setToolTip(u"En sida per period eller dag: intag mot rekommendation, energifördelning och "
+                          "anteckningar, lätt att läsa för klienten"_s);
     m_write = new QPushButton(u"Skriv"_s, this);
     m_write->setObjectName(u"ButtonSkriv"_s);
     layout->addWidget(m_write);
@@ -115,6 +123,7 @@ void PrintSelectionWindow::takeInputs()
     m_selection.notes = m_notes->isChecked();
     m_selection.compact = m_compact->isChecked();
     m_selection.dayCurve = m_dayCurve->isChecked();
+    m_selection.summary = m_summary->isChecked();
     if (dayCurveView)
         m_selection.dayCurveView = dayCurveView();
 }
@@ -123,24 +132,36 @@ void PrintSelectionWindow::print()
 {
     takeInputs();
     ReportOutputs writer;
-    PrintSelection::Result r = m_selection.print(m_program, writer);
+    PrintSelection::Result r = m_selection.print(reportSourceOf(m_program), m_program.dialogs(), writer);
     if (r.outcome != PrintSelection::Outcome::Preview)
         return;
     if (showPreview)
         showPreview(r.document);
     else
-        previewDialog(r.document, this);
+        previewDialog(r.document, this, languageText(m_program.language(), u"Förhandsgranskning"_s));
 }
 
-void PrintSelectionWindow::previewDialog(const ReportDocument& document, QWidget* parent)
+void PrintSelectionWindow::preparePrinter(QPrinter& printer, const ReportDocument& document)
 {
-    QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    printer.setDocName(document.heading);
+    // The name a print to a file proposes: the registration's own, never
+    // the page heading (which may hold a "/" and cannot be a file name).
+    const QFileInfo pdf(document.pdfPath);
+    printer.setDocName(pdf.completeBaseName());
+    if (!document.pdfPath.isEmpty())
+        printer.setOutputFileName(document.pdfPath);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+}
+
+void PrintSelectionWindow::previewDialog(const ReportDocument& document, QWidget* parent,
+                                         const QString& title)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, document);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(u"ReportPreview"_s);
-    dialog.setWindowTitle(u"Förhandsgranskning"_s);
+    dialog.setWindowTitle(title);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&document](QPrinter* p) {
         ReportPainter painter(document);
         painter.print(*p);

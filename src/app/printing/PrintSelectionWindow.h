@@ -10,6 +10,7 @@ class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 
 // "Välj typ av utskrift": what to print, how detailed, and where to. The
@@ -36,7 +37,10 @@ public:
 
     // The report's print preview dialog, modal over `parent`; every report
     // of the program (also the recipe print) is previewed through it.
-    static void previewDialog(const ReportDocument& document, QWidget* parent);
+    static void previewDialog(const ReportDocument& document, QWidget* parent, const QString& title);
+    // A4 without margins (the report draws its own), and the registration's
+    // name with ".pdf" in its folder as the file a print to a file proposes.
+    static void preparePrinter(QPrinter& printer, const ReportDocument& document);
 
 private:
     void takeInputs();
@@ -56,5 +60,6 @@ private:
     QCheckBox* m_notes;
     QCheckBox* m_compact;
     QCheckBox* m_dayCurve;
+    QCheckBox* m_summary;
     QPushButton* m_write;
 };

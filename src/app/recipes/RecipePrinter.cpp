@@ -1,7 +1,9 @@
 #include "recipes/RecipePrinter.h"
 
 #include "ReportOutputs.h"
+#include "lang/LanguageText.h"
 #include "printing/PrintSelectionWindow.h"
+#include "program/Program.h"
 #include "program/ProgramRecipeWork.h"
 
 using namespace Qt::StringLiterals;
@@ -20,7 +22,8 @@ bool RecipePrinter::print(RecipeOutput output)
         if (showPreview)
             showPreview(result.document);
         else
-            PrintSelectionWindow::previewDialog(result.document, m_window);
+            PrintSelectionWindow::previewDialog(result.document, m_window,
+                                                languageText(m_program.language(), u"Förhandsgranskning"_s));
         return true;
     }
     return result.outcome == RecipeReport::Outcome::Written;

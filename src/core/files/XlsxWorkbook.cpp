@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <array>
 #include <xlsxwriter.h>
 
 using namespace Qt::StringLiterals;
@@ -15,6 +17,7 @@ struct XlsxWorkbook::Impl {
     lxw_workbook* workbook = nullptr;
     lxw_worksheet* sheet = nullptr;
     lxw_format* bold = nullptr;
+    std::array<lxw_format*, 7> decimals{}; // number formats "0", "0.0", ... made when first used
     bool failed = false;
 };
 
@@ -68,6 +71,36 @@ void XlsxWorkbook::writeNumber(int row, int column, double value)
         return;
     if (worksheet_write_number(m_impl->sheet, lxw_row_t(row), lxw_col_t(column), value, nullptr) !=
         LXW_NO_ERROR)
+        m_impl->failed = true;
+}
+
+void XlsxWorkbook::writeNumber(int row, int column, double value, int decimals)
+{
+    if (!m_impl->sheet && !addSheet(u"Sheet1"_s))
+        return;
+    const std::size_t d = std::size_t(std::clamp(decimals, 0, 6));
+    lxw_format*& format = m_impl->decimals[d];
+    if (!format) {
+        format = workbook_add_format(m_impl->workbook);
+        const QByteArray pattern = d == 0 ? QByteArray("0") : "0." + QByteArray(int(d), '0');
+        format_set_num_format(format, pattern.constData());
+    }
+    if (worksheet_write_number(m_impl->sheet, lxw_row_t(row), lxw_col_t(column), value, format) !=
+        LXW_NO_ERROR)
+        m_impl->failed = true;
+}
+
+void XlsxWorkbook::freezeTopRow()
+{
+    if (m_impl->sheet)
+        worksheet_freeze_panes(m_impl->sheet, 1, 0);
+}
+
+void XlsxWorkbook::setAutoFilter(int firstRow, int firstColumn, int lastRow, int lastColumn)
+{
+    if (m_impl->sheet && worksheet_autofilter(m_impl->sheet, lxw_row_t(firstRow), lxw_col_t(firstColumn),
+                                              lxw_row_t(std::max(lastRow, firstRow)),
+                                              lxw_col_t(std::max(lastColumn, firstColumn))) != LXW_NO_ERROR)
         m_impl->failed = true;
 }
 

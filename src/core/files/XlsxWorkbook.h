@@ -20,9 +20,15 @@ public:
     bool addSheet(const QString& name);
     // Rows and columns count from 0. Writing before addSheet() adds "Sheet1".
     void writeNumber(int row, int column, double value);
+    // A number shown with `decimals` decimals (0-6) and kept unrounded.
+    void writeNumber(int row, int column, double value, int decimals);
     void writeText(int row, int column, const QString& text);
     void writeBoldText(int row, int column, const QString& text);
     void setColumnWidth(int column, double width);
+    // Keeps the first row in view while the sheet scrolls.
+    void freezeTopRow();
+    // The filter buttons on the header row of the rows [firstRow, lastRow].
+    void setAutoFilter(int firstRow, int firstColumn, int lastRow, int lastColumn);
 
     // Writes the file. False (and the previous file of that name left as it
     // was) when anything failed; error() then says why.

@@ -1,5 +1,7 @@
 #include "printing/BarLine.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 BarLine BarLine::parse(QStringView text)
@@ -41,4 +43,23 @@ QString BarLine::percentText() const
     if (percent > MaxBarWidth / 2)
         return u"-> "_s + QString::number(percent) + u'%';
     return u"   "_s + QString::number(percent) + u'%';
+}
+
+BarLayout BarLayout::forLabels(int longestLabelChars)
+{
+    BarLayout layout;
+    const double labelEnd = BarLine::NameX + BarLine::CharWidth * std::max(longestLabelChars, 0) + Gap;
+    if (labelEnd > BarLine::BarX) {
+        // Keep at least half the usual room for the bars, whatever the labels.
+        layout.barX = std::min(labelEnd, double(BarLine::BarX + BarLine::MaxBarWidth / 2));
+        layout.perPercent = (BarLine::BarX + BarLine::MaxBarWidth - layout.barX) / (BarLine::MaxBarWidth / 2);
+    }
+    return layout;
+}
+
+double BarLayout::barWidth(const BarLine& bar) const
+{
+    if (bar.percent <= 0)
+        return 0;
+    return perPercent * std::min(bar.percent, BarLine::MaxBarWidth / 2);
 }

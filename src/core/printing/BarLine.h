@@ -33,3 +33,20 @@ struct BarLine {
     // "    -" for no percent, "   95%", or "-> 250%" when the bar is cut.
     QString percentText() const;
 };
+
+// Where the bars of one report stand: the bar starts after the longest
+// name-and-value of the report ("Niacinekv 114.5 mg"), so no label runs
+// into its bar, and ends where it always ends (the widest bar reaches the
+// percent text); the 50, 100 and 150 % marks keep their places on the scale.
+struct BarLayout {
+    double barX = BarLine::BarX;
+    double perPercent = 2.0; // report pixels per percent
+    // The gap between the longest label and the bars.
+    static constexpr double Gap = 8;
+
+    static BarLayout forLabels(int longestLabelChars);
+    // The x of the mark of 50, 100 or 150 percent (mark 0, 1, 2).
+    double markX(int mark) const { return barX + perPercent * 50.0 * (mark + 1); }
+    double barWidth(const BarLine& bar) const;
+    double barEnd() const { return barX + perPercent * (BarLine::MaxBarWidth / 2); }
+};

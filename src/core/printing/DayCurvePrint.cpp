@@ -2,7 +2,8 @@
 
 #include "diabetes/DoseText.h"
 #include "printing/PrintOptions.h"
-#include "program/Program.h"
+#include "printing/ReportSource.h"
+#include "registration/Registration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,14 +21,14 @@ constexpr int TimeWidth = 10;
 
 } // namespace
 
-std::vector<ReportDayCurve> curves(const Program& program, const PrintOptions& options,
+std::vector<ReportDayCurve> curves(const ReportSource& source, const PrintOptions& options,
                                    const DayCurvePlot::Options& view)
 {
     std::vector<ReportDayCurve> out;
-    const Registration& reg = program.registration();
+    const Registration& reg = source.registration;
     DayCurvePlot::Options o = view;
-    o.nutrientNumber = program.dayCurveNutrient;
-    const CarbFactors::ByQuarter factors = CarbFactors::byQuarter(program.registrationFile().carbFactor);
+    o.nutrientNumber = source.dayCurveNutrient;
+    const CarbFactors::ByQuarter factors = CarbFactors::byQuarter(reg.file.carbFactor);
     int first = std::clamp(options.day, 0, Registration::Days - 1);
     int last = first;
     if (options.scope == PrintScope::AllDays) {
@@ -37,9 +38,8 @@ std::vector<ReportDayCurve> curves(const Program& program, const PrintOptions& o
     for (int d = first; d <= last; ++d) {
         ReportDayCurve c;
         c.day = d;
-        DayCurvePlot::computeForDay(reg, program.totals(), program.nutrients(), d,
-                                    reg.dayNames[std::size_t(d)], o, factors,
-                                    program.registrationFile().glucose[std::size_t(d)], c.data);
+        DayCurvePlot::computeForDay(reg, source.totals, source.nutrients, d, reg.dayNames[std::size_t(d)], o,
+                                    factors, reg.file.glucose[std::size_t(d)], c.data);
         if (DayCurvePlot::hasSomethingToDraw(c.data))
             out.push_back(std::move(c));
     }

@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <vector>
 
-class Program;
 struct PrintOptions;
+struct ReportSource;
 
 // The day curve of "Näringen under dygnet" printed with the reports: for each
 // day the print covers, the curve as the window shows it with that day
@@ -33,7 +33,7 @@ inline QString caption()
 // The curves of the days a print with `options` covers: the chosen day for
 // a meal or a day, every day for all days; a day is left out when its curve
 // has nothing to show but food eaten at no particular time.
-std::vector<ReportDayCurve> curves(const Program& program, const PrintOptions& options,
+std::vector<ReportDayCurve> curves(const ReportSource& source, const PrintOptions& options,
                                    const DayCurvePlot::Options& view);
 
 // One printed value of a curve.

@@ -1,11 +1,17 @@
 #include "printing/PrintLineBuilder.h"
 
+#include "catalogue/NutrientList.h"
+#include "lang/LanguageText.h"
 #include "lang/MealNames.h"
-#include "program/Program.h"
+#include "norms/Norm.h"
+#include "printing/ReportSource.h"
 #include "registration/MealTotals.h"
+#include "registration/Registration.h"
 #include "text/NumberFormat.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -14,9 +20,6 @@ namespace
 
 // A share of the day's requirement at or below this means the meal has none.
 constexpr float NoShare = 0.001f;
-
-const QString ScaleLine =
-    u"                                50%           100%          150%       %av rek.     Rek."_s;
 
 // The number of units a row's grams make: only for a unit weighing more than 0.9 g.
 double unitCount(const MealRow& row)
@@ -37,8 +40,8 @@ QString whole(double value)
 
 } // namespace
 
-PrintLineBuilder::PrintLineBuilder(const Program& program, const PrintOptions& options, PrintLines& out)
-    : m_program(program), m_options(options), m_out(out), m_selected(program.selection().indices())
+PrintLineBuilder::PrintLineBuilder(const ReportSource& source, const PrintOptions& options, PrintLines& out)
+    : m_source(source), m_options(options), m_out(out), m_selected(source.selected)
 {
 }
 
@@ -47,27 +50,56 @@ QString PrintLineBuilder::fit(const QString& text, int width)
     return text.left(width).leftJustified(width, u' ');
 }
 
+QString PrintLineBuilder::atColumns(const QStringList& words, const std::vector<int>& columns)
+{
+    QString line;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const int column = i < qsizetype(columns.size()) ? columns[std::size_t(i)] : 0;
+        if (!line.isEmpty() && line.size() >= column)
+            line += u' ';
+        line = line.leftJustified(column, u' ') + words[i];
+    }
+    return line;
+}
+
+const std::vector<int>& PrintLineBuilder::scaleColumns()
+{
+    static const std::vector<int> columns = {32, 46, 60, 71, 84};
+    return columns;
+}
+
+QString PrintLineBuilder::scaleLine(const QString& percentOfRecommendation, const QString& recommendation)
+{
+    return atColumns({u"50%"_s, u"100%"_s, u"150%"_s, percentOfRecommendation, recommendation},
+                     scaleColumns());
+}
+
+QString PrintLineBuilder::text(const QString& swedish) const
+{
+    return languageText(m_source.language, swedish);
+}
+
 QString PrintLineBuilder::mealName(int meal) const
 {
-    if (m_program.registration().wholeDay && meal == 0)
-        return MealNames::wholeDay(m_program.language());
-    return MealNames::title(m_program.language(), std::clamp(meal, 0, Registration::Meals - 1),
-                            m_program.settings().longBreakfastName);
+    if (m_source.registration.wholeDay && meal == 0)
+        return MealNames::wholeDay(m_source.language);
+    return MealNames::title(m_source.language, std::clamp(meal, 0, Registration::Meals - 1),
+                            m_source.longBreakfastName);
 }
 
 QString PrintLineBuilder::dayName(int day) const
 {
-    return m_program.registration().dayNames[std::size_t(day)];
+    return m_source.registration.dayNames[std::size_t(day)];
 }
 
 QString PrintLineBuilder::valueCell(int index, double value) const
 {
-    return NumberFormat::fixedWidth(value, ColumnWidth, m_program.nutrients().byIndex(index).decimals);
+    return NumberFormat::fixedWidth(value, ColumnWidth, m_source.nutrients.byIndex(index).decimals);
 }
 
 QString PrintLineBuilder::labelUnit(int index) const
 {
-    const QString& label = m_program.nutrients().byIndex(index).label;
+    const QString& label = m_source.nutrients.byIndex(index).label;
     const qsizetype blank = label.indexOf(u' ');
     return blank < 0 ? QString() : label.mid(blank + 1);
 }
@@ -103,7 +135,7 @@ void PrintLineBuilder::appendTable(const QStringList& lefts, const QStringList& 
 void PrintLineBuilder::build()
 {
     m_out.clear();
-    const MealTotals& t = m_program.totals();
+    const MealTotals& t = m_source.totals;
     switch (m_options.scope) {
     case PrintScope::Meal:
         mealPrint(m_options.day, m_options.meal);
@@ -131,7 +163,7 @@ void PrintLineBuilder::mealPrint(int day, int meal)
 {
     m_out.beginGroup(dayName(day) + u' ' + mealName(meal));
     if (m_options.level == PrintLevel::AllFoods) {
-        nutrientHeader(u"Livsmedel"_s);
+        nutrientHeader(text(u"Livsmedel"_s));
         foodRows(day, meal);
         mealSum(day, meal);
     } else {
@@ -141,7 +173,7 @@ void PrintLineBuilder::mealPrint(int day, int meal)
 
 void PrintLineBuilder::dayPrint(int day)
 {
-    const MealTotals& t = m_program.totals();
+    const MealTotals& t = m_source.totals;
     if (m_options.level == PrintLevel::AllFoods || m_options.level == PrintLevel::MealSums) {
         for (int m = 0; m < Registration::Meals; ++m) {
             if (energyOf(t.mealSum[day][m].data()) > 1.0)
@@ -153,7 +185,7 @@ void PrintLineBuilder::dayPrint(int day)
 
 void PrintLineBuilder::allDaysPrint()
 {
-    const MealTotals& t = m_program.totals();
+    const MealTotals& t = m_source.totals;
     if (m_options.level != PrintLevel::PeriodSum) {
         for (int d = 0; d < Registration::Days; ++d) {
             if (energyOf(t.daySum[d].data()) > 0.5)
@@ -167,31 +199,46 @@ void PrintLineBuilder::nutrientHeader(const QString& label)
 {
     QStringList cells;
     for (int i : m_selected)
-        // Cut to the column, so the names stand over their values.
+        // Cut to one less than the column, so that seven-letter names keep a
+        // blank between them and stand over their values.
         cells.append(
-            m_program.nutrients().byIndex(i).shortName.left(ColumnWidth).rightJustified(ColumnWidth, u' '));
+            m_source.nutrients.byIndex(i).shortName.left(ColumnWidth - 1).rightJustified(ColumnWidth, u' '));
     appendTable({label}, cells);
     m_out.appendEmpty();
 }
 
 void PrintLineBuilder::foodRows(int day, int meal)
 {
-    const Registration& reg = m_program.registration();
+    const Registration& reg = m_source.registration;
     const int end = reg.usedEnd(day, meal);
     for (int r = Registration::FirstRow; r < end; ++r) {
         const MealRow& row = reg.at(day, meal, r);
         if (!row.inUse())
             continue;
+        if (row.isTextRow()) {
+            // A heading the user typed between the foods: printed as a heading, not a food of 0 g.
+            m_out.append(LineKind::Heading, row.name.toString());
+            m_out.appendEmpty();
+            continue;
+        }
         QStringList cells;
+        ReportRecord record;
+        record.values.reserve(m_selected.size());
         for (int i : m_selected) {
             const float v = row.nutrients[std::size_t(i)];
-            cells.append(v < -0.1f ? u"-"_s.rightJustified(ColumnWidth, u' ')
-                                   : valueCell(i, double(v) * double(row.grams) / 100.0));
+            const double value = double(v) * double(row.grams) / 100.0;
+            cells.append(v < -0.1f ? u"-"_s.rightJustified(ColumnWidth, u' ') : valueCell(i, value));
+            record.values.push_back(v < -0.1f ? std::numeric_limits<double>::quiet_NaN() : value);
         }
         const double count = unitCount(row);
-        const QString amount = count <= 0.01 ? gramsText(row.grams) + u" gram"_s
+        const QString gram = u' ' + text(u"gram"_s);
+        const QString amount = count <= 0.01 ? gramsText(row.grams) + gram
                                              : NumberFormat::fixed(count, 2) + u' ' + row.unit.toString() +
-                                                   u" = "_s + gramsText(row.grams) + u" gram"_s;
+                                                   u" = "_s + gramsText(row.grams) + gram;
+        record.name = row.name.toString();
+        record.amount = amount;
+        record.grams = double(row.grams);
+        m_out.appendRecord(std::move(record));
         appendTable({row.name.toString(), amount}, cells);
         m_out.appendEmpty();
     }
@@ -199,8 +246,8 @@ void PrintLineBuilder::foodRows(int day, int meal)
 
 void PrintLineBuilder::mealSum(int day, int meal)
 {
-    const MealTotals& t = m_program.totals();
-    appendTable({u"* SUMMA *"_s}, totalsCells(t.mealSum[day][meal].data()));
+    const MealTotals& t = m_source.totals;
+    sumRecord(text(u"* SUMMA *"_s), t.mealSum[day][meal].data());
     m_out.appendEmpty();
     barBlock(BarScope::MealSum, day, meal, mealName(meal));
     energyBlock(t.mealEnergy[day][meal]);
@@ -209,15 +256,20 @@ void PrintLineBuilder::mealSum(int day, int meal)
 
 void PrintLineBuilder::amountList(int day, int meal)
 {
-    const Registration& reg = m_program.registration();
-    const MealTotals& t = m_program.totals();
-    m_out.append(u"Livsmedel                                          Antal  Sort     Gram"_s);
+    const Registration& reg = m_source.registration;
+    const MealTotals& t = m_source.totals;
+    m_out.append(atColumns({text(u"Livsmedel"_s), text(u"Antal"_s), text(u"Sort"_s), text(u"Gram"_s)},
+                           {0, 51, 58, 67}));
     m_out.appendEmpty();
     const int end = reg.usedEnd(day, meal);
     for (int r = Registration::FirstRow; r < end; ++r) {
         const MealRow& row = reg.at(day, meal, r);
         if (!row.inUse())
             continue;
+        if (row.isTextRow()) {
+            m_out.append(LineKind::Heading, row.name.toString());
+            continue;
+        }
         const double count = unitCount(row);
         const QString unit = count <= 0.01 ? QString(9, u' ') : fit(row.unit.toString(), 9);
         m_out.append(fit(row.name.toString(), LeftWidth) + NumberFormat::fixedWidth(count, 5, 2) + u' ' +
@@ -239,21 +291,21 @@ void PrintLineBuilder::daySummary(int day)
 
 void PrintLineBuilder::mealSumsOfDay(int day)
 {
-    const MealTotals& t = m_program.totals();
+    const MealTotals& t = m_source.totals;
     for (int m = 0; m < Registration::Meals; ++m) {
         if (energyOf(t.mealSum[day][m].data()) < 1.0)
             continue;
-        appendTable({mealName(m)}, totalsCells(t.mealSum[day][m].data()));
+        sumRecord(mealName(m), t.mealSum[day][m].data());
         m_out.appendEmpty();
     }
 }
 
 void PrintLineBuilder::daySum(int day)
 {
-    const MealTotals& t = m_program.totals();
+    const MealTotals& t = m_source.totals;
     if (energyOf(t.daySum[day].data()) < 1.0)
         return;
-    appendTable({u"* Dagsumma *"_s}, totalsCells(t.daySum[day].data()));
+    sumRecord(text(u"* Dagsumma *"_s), t.daySum[day].data());
     m_out.appendEmpty();
     barBlock(BarScope::Day, day, 0, dayName(day));
     energyBlock(t.dayEnergy[day]);
@@ -262,8 +314,8 @@ void PrintLineBuilder::daySum(int day)
 
 void PrintLineBuilder::compactDayPrint(int day)
 {
-    const Registration& reg = m_program.registration();
-    const MealTotals& t = m_program.totals();
+    const Registration& reg = m_source.registration;
+    const MealTotals& t = m_source.totals;
     m_out.beginGroup(dayName(day));
     for (int m = 0; m < Registration::Meals; ++m) {
         if (energyOf(t.mealSum[day][m].data()) <= 1.0)
@@ -275,9 +327,13 @@ void PrintLineBuilder::compactDayPrint(int day)
             const QString name = row.name.toString();
             if (name.isEmpty())
                 continue;
+            if (row.isTextRow()) {
+                m_out.append(LineKind::Heading, name);
+                continue;
+            }
             m_out.append(fit(name, 62) + NumberFormat::fixedWidth(unitCount(row), 8, 1) + u"  "_s +
-                         fit(row.unit.toString(), 8) + NumberFormat::fixedWidth(row.grams, 6, 0) +
-                         u" gram"_s);
+                         fit(row.unit.toString(), 8) + NumberFormat::fixedWidth(row.grams, 6, 0) + u' ' +
+                         text(u"gram"_s));
         }
         m_out.appendEmpty();
     }
@@ -288,7 +344,7 @@ void PrintLineBuilder::compactDayPrint(int day)
 
 void PrintLineBuilder::periodSummary()
 {
-    m_out.beginGroup(u"Sammanställning"_s);
+    m_out.beginGroup(text(u"Sammanställning"_s));
     nutrientHeader(QString());
     dayLines();
     periodSum();
@@ -296,23 +352,23 @@ void PrintLineBuilder::periodSummary()
 
 void PrintLineBuilder::dayLines()
 {
-    const MealTotals& t = m_program.totals();
+    const MealTotals& t = m_source.totals;
     for (int d = 0; d < Registration::Days; ++d) {
         if (energyOf(t.daySum[d].data()) < 0.5)
             continue;
-        appendTable({dayName(d)}, totalsCells(t.daySum[d].data()));
+        sumRecord(dayName(d), t.daySum[d].data());
         m_out.appendEmpty();
     }
 }
 
 void PrintLineBuilder::periodSum()
 {
-    const MealTotals& t = m_program.totals();
+    const MealTotals& t = m_source.totals;
     if (energyOf(t.periodAverage.data()) < 1.0)
         return;
-    appendTable({u"* Periodsumma *"_s}, totalsCells(t.periodAverage.data()));
+    sumRecord(text(u"* Periodsumma *"_s), t.periodAverage.data());
     m_out.appendEmpty();
-    barBlock(BarScope::Period, 0, 0, u"Perioden"_s);
+    barBlock(BarScope::Period, 0, 0, text(u"Perioden"_s));
     energyBlock(t.periodEnergy);
     pie(t.periodEnergy);
 }
@@ -321,18 +377,22 @@ void PrintLineBuilder::barBlock(BarScope scope, int day, int meal, const QString
 {
     if (!m_options.bars)
         return;
-    const MealTotals& t = m_program.totals();
-    const NutrientValues& norm = m_program.norm.active;
+    const MealTotals& t = m_source.totals;
+    const NutrientValues& norm = m_source.norm.active;
     m_out.appendEmpty();
     m_out.appendEmpty();
-    m_out.append(m_program.norm.caption + u"    "_s + name);
+    // The norm tools write their captions in Swedish; the report says "Norm:" in its own language.
+    QString caption = m_source.norm.caption;
+    if (caption.startsWith(u"Norm: "_s))
+        caption = text(u"Norm: "_s) + caption.mid(6);
+    m_out.append(LineKind::BarTitle, caption + u"    "_s + name);
     m_out.appendEmpty();
-    m_out.append(ScaleLine);
+    m_out.append(LineKind::Scale, scaleLine(text(u"%av rek."_s), text(u"Rek."_s)));
     m_out.appendEmpty();
     const float share = t.mealShare[std::size_t(std::clamp(meal, 0, Registration::Meals - 1))];
     for (int i : m_selected) {
         const std::size_t k = std::size_t(i);
-        const NutrientInfo& info = m_program.nutrients().byIndex(i);
+        const NutrientInfo& info = m_source.nutrients.byIndex(i);
         const QString unit = labelUnit(i);
         const auto amount = [&](double v) { return NumberFormat::fixed(v, info.decimals) + u' ' + unit; };
         double value = 0;
@@ -370,15 +430,28 @@ void PrintLineBuilder::energyBlock(const EnergyShares& e)
         return;
     const auto w = [](float v) { return NumberFormat::fixedWidth(v, 3, 0); };
     m_out.appendEmpty();
-    QString line = u"Energifördelning: Protein "_s + w(e[EnergyShares::Protein]) + u"%   Fett "_s +
-                   w(e[EnergyShares::Fat]) + u"%           Kolhydrat "_s + w(e[EnergyShares::Carbohydrate]) +
-                   u'%';
+    QString line = text(u"Energifördelning: "_s) + text(u"Protein"_s) + u' ' + w(e[EnergyShares::Protein]) +
+                   u"%   "_s + text(u"Fett"_s) + u' ' + w(e[EnergyShares::Fat]) + u"%           "_s +
+                   text(u"Kolhydrat"_s) + u' ' + w(e[EnergyShares::Carbohydrate]) + u'%';
     if (e[EnergyShares::Alcohol] > 1.0f)
-        line += u"           Alkohol "_s + w(e[EnergyShares::Alcohol]) + u'%';
+        line += u"           "_s + text(u"Alkohol"_s) + u' ' + w(e[EnergyShares::Alcohol]) + u'%';
     m_out.append(line);
-    m_out.append(u"Fett (energi%):   Mättat "_s + w(e[EnergyShares::Saturated]) + u"%    Enkelomättat "_s +
-                 w(e[EnergyShares::Monounsaturated]) + u"%   Fleromättat "_s +
+    m_out.append(text(u"Fett (energi%):"_s) + u"   "_s + text(u"Mättat"_s) + u' ' +
+                 w(e[EnergyShares::Saturated]) + u"%    "_s + text(u"Enkelomättat"_s) + u' ' +
+                 w(e[EnergyShares::Monounsaturated]) + u"%   "_s + text(u"Fleromättat"_s) + u' ' +
                  w(e[EnergyShares::Polyunsaturated]) + u'%');
+}
+
+void PrintLineBuilder::sumRecord(const QString& name, const float* totals)
+{
+    ReportRecord record;
+    record.name = name;
+    record.sum = true;
+    record.values.reserve(m_selected.size());
+    for (int i : m_selected)
+        record.values.push_back(double(totals[i]));
+    m_out.appendRecord(std::move(record));
+    appendTable({name}, totalsCells(totals));
 }
 
 void PrintLineBuilder::pie(const EnergyShares& e)

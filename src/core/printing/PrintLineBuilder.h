@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <vector>
 
-class Program;
 struct EnergyShares;
+struct ReportSource;
 
 // Builds the text lines of a report from the totals of the last
 // recalculation: nutrient tables of a 50-character left part and six
@@ -21,7 +21,7 @@ public:
     static constexpr int ColumnWidth = 7;
     static constexpr int ColumnsPerLine = 6;
 
-    PrintLineBuilder(const Program& program, const PrintOptions& options, PrintLines& out);
+    PrintLineBuilder(const ReportSource& source, const PrintOptions& options, PrintLines& out);
 
     // Empties the list and builds the print the options choose.
     void build();
@@ -39,6 +39,13 @@ public:
 
     // A text cut or padded with blanks to exactly `width` characters.
     static QString fit(const QString& text, int width);
+    // Words set at fixed character places, each at its place or one blank
+    // after the word before when that is longer.
+    static QString atColumns(const QStringList& words, const std::vector<int>& columns);
+    // The scale line over the bars: "50%", "100%", "150%", "%av rek." and "Rek."
+    // at the places of the marks and texts below them.
+    static QString scaleLine(const QString& percentOfRecommendation, const QString& recommendation);
+    static const std::vector<int>& scaleColumns();
 
 private:
     enum class BarScope { Meal, MealSum, Day, Period };
@@ -63,8 +70,11 @@ private:
     // The text after the first blank of a nutrient's label.
     QString labelUnit(int index) const;
     double energyOf(const float* totals) const;
+    // A report text in the interface language.
+    QString text(const QString& swedish) const;
+    void sumRecord(const QString& name, const float* totals);
 
-    const Program& m_program;
+    const ReportSource& m_source;
     const PrintOptions& m_options;
     PrintLines& m_out;
     std::vector<int> m_selected;

@@ -1,11 +1,15 @@
 #include "printing/PrintLines.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 void PrintLines::clear()
 {
     m_lines.clear();
     m_pies.clear();
+    m_records.clear();
+    m_longestBarLabel = 0;
     m_group.clear();
     m_groupNumber = 0;
 }
@@ -18,7 +22,26 @@ void PrintLines::beginGroup(const QString& title)
 
 void PrintLines::append(const QString& text, int firstColumn, const QStringList& cells)
 {
-    m_lines.push_back({text, m_group, m_groupNumber, firstColumn, cells});
+    const LineKind kind = firstColumn >= 0        ? LineKind::Table
+                          : text.startsWith(u'!') ? LineKind::Bar
+                                                  : LineKind::Text;
+    if (kind == LineKind::Bar) {
+        const qsizetype q = text.indexOf(u'?');
+        const int label = int(QStringView(text).mid(1, q < 0 ? -1 : q - 1).trimmed().size());
+        m_longestBarLabel = std::max(m_longestBarLabel, label);
+    }
+    m_lines.push_back({text, m_group, m_groupNumber, firstColumn, cells, kind});
+}
+
+void PrintLines::append(LineKind kind, const QString& text)
+{
+    m_lines.push_back({text, m_group, m_groupNumber, -1, {}, kind});
+}
+
+void PrintLines::appendRecord(ReportRecord record)
+{
+    record.line = size();
+    m_records.push_back(std::move(record));
 }
 
 void PrintLines::appendPie(float protein, float fat, float carbohydrate, float alcohol)

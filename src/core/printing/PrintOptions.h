@@ -21,6 +21,9 @@ struct PrintOptions {
     bool pies = false;       // "Cirkeldiagram"
     bool notes = false;      // "Info om denna beräkning"
     bool compact = false;    // "Komprimerad utskrift"
+    // "Sammanfattning för klienten": one page for the period or the day
+    // instead of the detailed lines.
+    bool summary = false;
     // The day and meal printed by the meal and day scopes.
     int day = 0;
     int meal = 0;

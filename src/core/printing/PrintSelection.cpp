@@ -1,9 +1,10 @@
 #include "printing/PrintSelection.h"
 #include "printing/ReportSaving.h"
 
-#include "printing/ReportWriter.h"
 #include "base/Dialogs.h"
-#include "program/Program.h"
+#include "printing/ReportSource.h"
+#include "printing/ReportWriter.h"
+#include "registration/Registration.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ ReportFormat PrintSelection::format() const
     return formats[std::clamp(fileType, 0, 3)];
 }
 
-PrintOptions PrintSelection::options(const Program& program) const
+PrintOptions PrintSelection::options(const ReportSource& source) const
 {
     PrintOptions o;
     o.title = title;
@@ -40,36 +41,32 @@ PrintOptions PrintSelection::options(const Program& program) const
     o.pies = m_toFile && m_pies;
     o.notes = notes;
     o.compact = compact;
-    o.day = std::clamp(program.registration().currentDay, 0, Registration::Days - 1);
-    o.meal = std::clamp(program.registration().currentMeal, 0, Registration::Meals - 1);
+    o.summary = summary;
+    o.day = std::clamp(source.registration.currentDay, 0, Registration::Days - 1);
+    o.meal = std::clamp(source.registration.currentMeal, 0, Registration::Meals - 1);
     return o;
 }
 
-QString PrintSelection::proposedPath(const Program& program, ReportFormat format)
+QString PrintSelection::proposedPath(const ReportSource& source, ReportFormat format)
 {
-    const QString ext = ReportFiles::extension(format);
-    if (!program.registrationFile().fileName.isEmpty()) {
-        const QFileInfo info(program.registrationFile().fileName);
-        const QString folder = info.isAbsolute() ? info.absolutePath() : program.registrationFolder();
-        return QDir(folder).filePath(info.completeBaseName() + u'.' + ext);
-    }
-    return QDir(program.registrationFolder()).filePath(u"utskrift."_s + ext);
+    return ReportDocument::proposedPath(source, ReportFiles::extension(format));
 }
 
-PrintSelection::Result PrintSelection::print(Program& program, ReportWriter& writer) const
+PrintSelection::Result PrintSelection::print(const ReportSource& source, Dialogs& dialogs,
+                                             ReportWriter& writer) const
 {
     Result result;
-    const PrintOptions o = options(program);
-    result.document = ReportDocument::build(program, o);
+    const PrintOptions o = options(source);
+    result.document = ReportDocument::build(source, o);
     if (dayCurve)
-        result.document.dayCurves = DayCurvePrint::curves(program, o, dayCurveView);
+        result.document.dayCurves = DayCurvePrint::curves(source, o, dayCurveView);
     if (!m_toFile) {
         result.outcome = Outcome::Preview;
         return result;
     }
     const ReportFormat f = format();
-    const QFileInfo proposed(proposedPath(program, f));
-    ReportSaving::saveToFile(program.dialogs(), writer, f, u"Spara utskriften som"_s, proposed.absolutePath(),
+    const QFileInfo proposed(proposedPath(source, f));
+    ReportSaving::saveToFile(dialogs, writer, f, u"Spara utskriften som"_s, proposed.absolutePath(),
                              proposed.fileName(), result);
     return result;
 }

@@ -8,8 +8,9 @@
 #include <QString>
 #include <optional>
 
-class Program;
+class Dialogs;
 class ReportWriter;
+struct ReportSource;
 
 // The inputs of the print selection window ("Välj typ av utskrift") as the
 // user set them, kept for the program's run, and its "Skriv".
@@ -25,6 +26,7 @@ public:
     bool notes = false;      // "Info om denna beräkning"
     bool compact = false;    // "Komprimerad utskrift"
     bool dayCurve = false;   // "Dygnskurva": the day curve of each day printed
+    bool summary = false;    // "Sammanfattning för klienten" instead of the detailed lines
     // How the day curve window shows the curve (scale, doses, glucose); the
     // nutrient is the program's chosen one.
     DayCurvePlot::Options dayCurveView;
@@ -40,7 +42,7 @@ public:
 
     ReportFormat format() const;
     // The options of a print of the current day and meal.
-    PrintOptions options(const Program& program) const;
+    PrintOptions options(const ReportSource& source) const;
 
     using Outcome = ReportSaving::Outcome;
     using Result = ReportSaving::Result;
@@ -49,10 +51,10 @@ public:
     // document's preview. For a file, asks where to save it (beside the open
     // registration, else in the registrations folder), writes it through
     // `writer` and says where it went or why it failed.
-    Result print(Program& program, ReportWriter& writer) const;
+    Result print(const ReportSource& source, Dialogs& dialogs, ReportWriter& writer) const;
 
     // The file a report of the open registration is proposed to be saved as.
-    static QString proposedPath(const Program& program, ReportFormat format);
+    static QString proposedPath(const ReportSource& source, ReportFormat format);
 
 private:
     bool m_toFile = false;

@@ -49,8 +49,11 @@ QString filter(ReportFormat format)
 bool writeText(const ReportDocument& doc, const QString& path, QString& error)
 {
     QStringList out;
-    if (!doc.heading.isEmpty())
+    if (doc.summary) {
+        out = ClientSummary::textLines(*doc.summary);
+    } else if (!doc.heading.isEmpty()) {
         out << doc.heading << QString();
+    }
     int group = -1;
     for (const PrintLine& line : doc.lines.lines()) {
         if (line.groupNumber != group) {
@@ -62,8 +65,8 @@ bool writeText(const ReportDocument& doc, const QString& path, QString& error)
         }
         out << line.text;
     }
-    if (doc.notesBand) {
-        out << QString() << QString::fromUtf8(ReportDocument::NotesTitle);
+    if (doc.notesBand && !doc.summary) {
+        out << QString() << doc.texts.notesTitle;
         out << doc.notes;
     }
     // The curves follow the notes, as on the printed pages.
@@ -90,16 +93,21 @@ QString colour(unsigned rgb)
     return u"#%1"_s.arg(uint(rgb), 6, 16, QChar(u'0'));
 }
 
-QString barSvg(const BarLine& bar)
+QString svgStart()
 {
-    QString s =
-        u"<svg class=\"bar\" width=\"%1\" height=\"16\" viewBox=\"0 0 %1 16\">"_s.arg(BarLine::LineWidth);
+    return u"<svg class=\"bar\" width=\"%1\" height=\"16\" viewBox=\"0 0 %1 16\">"_s.arg(BarLine::LineWidth);
+}
+
+QString barSvg(const BarLine& bar, const BarLayout& layout)
+{
+    QString s = svgStart();
     s += u"<text x=\"%1\" y=\"12\">%2</text>"_s.arg(BarLine::NameX).arg(escaped(bar.nameAndValue));
-    if (bar.barWidth() > 0)
-        s += u"<rect x=\"%1\" y=\"3\" width=\"%2\" height=\"10\" fill=\"#0000ff\"/>"_s.arg(BarLine::BarX)
-                 .arg(bar.barWidth());
-    for (int x : BarLine::MarkX)
-        s += u"<line x1=\"%1\" y1=\"0\" x2=\"%1\" y2=\"16\" stroke=\"#000\" stroke-width=\"1\"/>"_s.arg(x);
+    if (layout.barWidth(bar) > 0)
+        s += u"<rect x=\"%1\" y=\"3\" width=\"%2\" height=\"10\" fill=\"#0000ff\"/>"_s.arg(layout.barX)
+                 .arg(layout.barWidth(bar));
+    for (int m = 0; m < 3; ++m)
+        s += u"<line x1=\"%1\" y1=\"0\" x2=\"%1\" y2=\"16\" stroke=\"#000\" stroke-width=\"1\"/>"_s.arg(
+            layout.markX(m));
     s += u"<text x=\"%1\" y=\"12\" xml:space=\"preserve\">%2</text>"_s.arg(BarLine::PercentX)
              .arg(escaped(bar.percentText()));
     s += u"<text x=\"%1\" y=\"12\" xml:space=\"preserve\">%2</text>"_s.arg(BarLine::RecommendationX)
@@ -107,11 +115,28 @@ QString barSvg(const BarLine& bar)
     return s + u"</svg>\n"_s;
 }
 
+// The scale line over the bars: the percent labels at their marks.
+QString scaleSvg(const QString& text, const BarLayout& layout)
+{
+    QString s = svgStart();
+    const QStringList marks = {u"50%"_s, u"100%"_s, u"150%"_s};
+    for (int m = 0; m < 3; ++m)
+        s += u"<text x=\"%1\" y=\"12\">%2</text>"_s.arg(layout.markX(m)).arg(marks[m]);
+    const int rest = PrintLineBuilder::scaleColumns()[3];
+    s += u"<text x=\"%1\" y=\"12\" xml:space=\"preserve\">%2</text>"_s.arg(rest * BarLine::CharWidth)
+             .arg(escaped(text.mid(rest)));
+    return s + u"</svg>\n"_s;
+}
+
+} // namespace
+
 QString pieSvg(const ReportPie& pie)
 {
-    constexpr double cx = 110, cy = 120, r = 70;
-    QString s = u"<svg class=\"pie\" width=\"240\" height=\"230\" viewBox=\"0 0 240 230\">"_s;
-    s += u"<text x=\"120\" y=\"20\" text-anchor=\"middle\" font-weight=\"bold\">%1</text>"_s.arg(
+    // Wide enough for the labels on both sides of the pie, which stand
+    // against it (left ones end at it, right ones begin at it).
+    constexpr double cx = 160, cy = 120, r = 70;
+    QString s = u"<svg class=\"pie\" width=\"320\" height=\"230\" viewBox=\"0 0 320 230\">"_s;
+    s += u"<text x=\"160\" y=\"20\" text-anchor=\"middle\" font-weight=\"bold\">%1</text>"_s.arg(
         escaped(pie.title));
     const double total = double(pie.total());
     double angle = -Pi / 2;
@@ -136,19 +161,20 @@ QString pieSvg(const ReportPie& pie)
                      .arg(colour(slice.rgb));
         }
         const double mid = angle + sweep / 2;
-        s += u"<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3 %4</text>"_s
-                 .arg(cx + (r + 22) * std::cos(mid), 0, 'f', 1)
-                 .arg(cy + (r + 22) * std::sin(mid) + 4, 0, 'f', 1)
-                 .arg(escaped(slice.label), ReportPie::percentLabel(slice.value, float(total)));
+        const double c = std::cos(mid);
+        const QString anchor = c < -0.3 ? u"end"_s : c > 0.3 ? u"start"_s : u"middle"_s;
+        s += u"<text x=\"%1\" y=\"%2\" text-anchor=\"%3\">%4 %5</text>"_s.arg(cx + (r + 8) * c, 0, 'f', 1)
+                 .arg(cy + (r + 14) * std::sin(mid) + 4, 0, 'f', 1)
+                 .arg(anchor, escaped(slice.label), ReportPie::percentLabel(slice.value, float(total)));
         angle += sweep;
     }
     return s + u"</svg>\n"_s;
 }
 
-} // namespace
-
 QString html(const ReportDocument& doc)
 {
+    if (doc.summary)
+        return ClientSummary::html(doc);
     QString s =
         u"<!DOCTYPE html>\n<html lang=\"sv\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>%1</title>\n"_s.arg(
             escaped(doc.heading));
@@ -162,28 +188,34 @@ QString html(const ReportDocument& doc)
          "pre, svg.bar text { font-family: 'DejaVu Sans Mono', 'Courier New', monospace; font-size: 12.5px; "
          "}\n"
          "pre { margin: 0; line-height: 16px; }\n"
+         ".notes pre { white-space: pre-wrap; overflow-wrap: anywhere; }\n"
          "svg { display: block; }\n"
          "svg.pie { display: inline-block; font-size: 12px; }\n"
          "</style>\n</head>\n<body>\n"_s;
     const std::vector<ReportGroup> groups = doc.groups();
+    const BarLayout layout = doc.barLayout();
     for (const ReportGroup& g : groups) {
         s += u"<section>\n<header><h2>%1</h2><span class=\"heading\">%2</span></header>\n"_s.arg(
             escaped(g.title), escaped(doc.heading));
         bool inPre = false;
         for (int i = g.first; i < g.end; ++i) {
-            const QString& text = doc.lines.at(i).text;
-            if (BarLine::isBarLine(text)) {
+            const PrintLine& line = doc.lines.at(i);
+            const QString& text = line.text;
+            if (line.kind == LineKind::Bar || line.kind == LineKind::Scale) {
                 if (inPre)
                     s += u"</pre>\n"_s;
                 inPre = false;
-                s += barSvg(BarLine::parse(text));
+                s += line.kind == LineKind::Bar ? barSvg(BarLine::parse(text), layout)
+                                                : scaleSvg(text, layout);
             } else {
+                // A browser drops the first line break after <pre>: one is
+                // written there, so a block that starts with an empty line keeps it.
                 if (!inPre)
-                    s += u"<pre>"_s;
+                    s += u"<pre>\n"_s;
                 else
                     s += u'\n';
                 inPre = true;
-                s += escaped(text);
+                s += line.kind == LineKind::Heading ? u"<b>"_s + escaped(text) + u"</b>"_s : escaped(text);
             }
         }
         if (inPre)
@@ -191,7 +223,7 @@ QString html(const ReportDocument& doc)
         if (doc.hasPies(g)) {
             s += u"<div class=\"pies\">\n"_s;
             const ReportPie actual = doc.actualPie(g);
-            s += actual.slices.empty() ? u"<svg class=\"pie\" width=\"240\" height=\"230\"></svg>\n"_s
+            s += actual.slices.empty() ? u"<svg class=\"pie\" width=\"320\" height=\"230\"></svg>\n"_s
                                        : pieSvg(actual);
             s += pieSvg(doc.idealPie());
             s += u"</div>\n"_s;
@@ -199,8 +231,7 @@ QString html(const ReportDocument& doc)
         s += u"</section>\n"_s;
     }
     if (doc.notesBand) {
-        s += u"<div class=\"notes\">\n<h3>%1</h3>\n<pre>"_s.arg(
-            escaped(QString::fromUtf8(ReportDocument::NotesTitle)));
+        s += u"<div class=\"notes\">\n<h3>%1</h3>\n<pre>\n"_s.arg(escaped(doc.texts.notesTitle));
         s += escaped(doc.notes.join(u'\n'));
         s += u"</pre>\n</div>\n"_s;
     }

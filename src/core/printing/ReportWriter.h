@@ -40,6 +40,8 @@ bool writeText(const ReportDocument& document, const QString& path, QString& err
 // pies as inline SVG, a page break before every group.
 QString html(const ReportDocument& document);
 bool writeHtml(const ReportDocument& document, const QString& path, QString& error);
+// A pie as inline SVG, its labels beside it.
+QString pieSvg(const struct ReportPie& pie);
 // One sheet: texts in column A, every nutrient value as a number in the
 // nutrient's own column, bar lines as name, value, unit, percent and
 // recommendation cells.

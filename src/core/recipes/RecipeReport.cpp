@@ -135,6 +135,7 @@ ReportDocument document(const RecipeWork& work, double wanted, const QDate& date
     const double shown = wanted < 0.01 ? basePortions(form.portions) : wanted;
 
     ReportDocument doc;
+    doc.texts = ReportTexts::of(work.language);
     doc.heading = work.ownerText + u"  "_s + QLocale::system().toString(date, QLocale::ShortFormat);
     doc.lines.beginGroup(form.title.trimmed().isEmpty() ? u"Recept"_s : form.title);
     doc.lines.append(u"Livsmedel"_s.leftJustified(NameWidth) +
