@@ -4,6 +4,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "program/Program.h"
+#include "program/ProgramRecipeWork.h"
 #include "recipes/RecipeEditing.h"
 #include "registration/Registration.h"
 
@@ -32,7 +33,7 @@ void benchRecipes()
         if (program.addCatalogueItemToMeal(e.name + u'{' + e.code + u"}1@port"_s))
             ++added;
     }
-    program.recipeState().form = {u"Bänkrecept"_s, {}, {}, u"Blanda."_s, u"1"_s, {}, {}};
+    program.recipeState().recipe.form = {u"Bänkrecept"_s, {}, {}, u"Blanda."_s, u"1"_s, {}, {}};
 
     int n = 0;
     int listed = 0;
@@ -41,8 +42,8 @@ void benchRecipes()
             // A new title each time: a record is appended, the sections
             // rebuilt, and a name search finds it in the food list.
             const QString title = u"Bänkrecept %1"_s.arg(++n);
-            program.recipeState().form.title = title;
-            RecipeEditing::saveRecipe(program, RecipeEditing::Register::Own);
+            program.recipeState().recipe.form.title = title;
+            RecipeEditing::saveRecipe(recipeWork(program), RecipeEditing::Register::Own);
             program.foodSearch().nameSearch(title);
             const FoodList& list = program.foodSearch().list();
             for (int row = 0; row < list.size(); ++row)

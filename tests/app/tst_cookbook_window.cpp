@@ -3,6 +3,7 @@
 #include "printing/ReportDocument.h"
 #include "program/MainWindow.h"
 #include "program/Program.h"
+#include "program/ProgramRecipeWork.h"
 #include "recipes/CookbookWindow.h"
 #include "recipes/RecipeBrowserWindow.h"
 #include "recipes/RecipeEditing.h"
@@ -94,7 +95,7 @@ private slots:
         QVERIFY(RecipeTable::insert(m_program->tables(), u"recept2"_s, smoothie));
         m_window = std::make_unique<MainWindow>(*m_program);
         m_program->completeStartUp();
-        RecipeEditing::reloadRecipeSections(*m_program);
+        RecipeEditing::reloadRecipeSections(recipeWork(*m_program));
         m_window->showStartUpState();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -358,7 +359,7 @@ private slots:
         QCOMPARE(m_program->registration().current(1).code.toString(), u"5_53"_s);
         QCOMPARE(m_program->registration().current(1).grams, 125.0f);
         QCOMPARE(m_program->registration().current(2).grams, 100.0f);
-        QCOMPARE(m_program->recipeState().sourceRegister, u"allm"_s);
+        QCOMPARE(m_program->recipeState().recipe.sourceRegister, u"allm"_s);
     }
 
     // The general register moved through by keys: the boxes show the recipe

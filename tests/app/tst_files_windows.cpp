@@ -145,18 +145,18 @@ private slots:
     }
 
     // A modified registration has a recovery copy within seconds; saving
-    // removes it.
+    // removes it at once.
     void recoveryCopyFollowsChanges()
     {
-        const QString copy = m_folder->filePath(u"osparad.bak"_s);
+        const QString copy = m_folder->filePath(u"osparad/osparad.bak"_s);
         QVERIFY(m_program->addTypedCode(u"11"_s));
         m_program->recalculateAll();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 5000);
         QVERIFY(TextFile::readLines(copy)->contains(u"1_1"_s));
         m_dialogs->fileNames = {m_folder->filePath(u"klient.diet"_s)};
         m_window->menuAction(u"Spara Beräkning"_s)->trigger();
-        m_program->recalculateAll();
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(copy), 5000);
+        QVERIFY(!QFile::exists(copy));
+        QVERIFY(!QFile::exists(m_folder->filePath(u"osparad"_s)));
     }
 
     void replaceAllButtonNeedsAChoice()

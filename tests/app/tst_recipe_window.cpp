@@ -69,20 +69,22 @@ private slots:
                 code = e.code;
         QVERIFY(!code.isEmpty());
         w->titleEdit()->clear();
-        m_program->recipeState().form = {};
+        m_program->recipeState().recipe.form = {};
         m_program->clearRegistration();
         m_dialogs.clear();
         m_dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No}; // divide by 4; no markers
         QVERIFY(m_program->loadRecipe(code));
         QCOMPARE(m_program->registration().current(1).grams, 120.0f);
         QCOMPARE(w->titleEdit()->text(), u"Bananmos"_s);
-        QCOMPARE(w->portionsEdit()->text(), u"4"_s);
+        // Divided down, the amounts in the meal make one portion, and the
+        // window's portions say so (a print or save uses them together).
+        QCOMPARE(w->portionsEdit()->text(), u"1"_s);
         QCOMPARE(w->methodEdit()->toPlainText(), u"Mosa bananerna."_s);
 
         // "Radera arbetsgång" empties the method only.
         QTest::mouseClick(w->findChild<QPushButton*>(u"ButtonClear"_s), Qt::LeftButton);
         QVERIFY(w->methodEdit()->toPlainText().isEmpty());
-        QCOMPARE(m_program->recipeState().form.title, u"Bananmos"_s);
+        QCOMPARE(m_program->recipeState().recipe.form.title, u"Bananmos"_s);
 
         // Deleting closes the window and removes the recipe from the list.
         m_dialogs.clear();
@@ -102,7 +104,7 @@ private slots:
         QTest::keyClicks(w->titleEdit(), u"Bananmos"_s);
         QTest::keyClicks(w->portionsEdit(), u"4"_s);
         QTest::keyClicks(w->cookedWeightEdit(), u"400"_s);
-        QCOMPARE(m_program->recipeState().form.cookedWeight, u"400"_s);
+        QCOMPARE(m_program->recipeState().recipe.form.cookedWeight, u"400"_s);
         QCOMPARE(w->weightChangeLabel()->text(), u"Rå vikt 480 g, färdig 400 g: viktförändring -17 %"_s);
 
         std::optional<ReportDocument> shown;

@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
+#include <QMap>
 #include <QProcess>
 #include <QTest>
 
@@ -76,6 +78,75 @@ void verifyFresh(Program& p)
     QVERIFY(!reg.hasUndoCopy());
     QVERIFY(!reg.modified);
 }
+
+QStringList annasPersonLines()
+{
+    return {u"Kvinna"_s, u"52"_s, u"78"_s, u"164"_s};
+}
+
+// Every file of a folder with its bytes.
+QMap<QString, QByteArray> filesOf(const QString& folder)
+{
+    QMap<QString, QByteArray> out;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files))
+        out.insert(name, TextFile::readBytes(dir.filePath(name)).value_or(QByteArray()));
+    return out;
+}
+
+// Two file sets written by the same writer hold the same lines, the date of
+// the ".diet" file (its second line) aside.
+void compareFileSets(const QString& before, const QString& after)
+{
+    QMap<QString, QByteArray> a = filesOf(before);
+    QMap<QString, QByteArray> b = filesOf(after);
+    QCOMPARE(b.keys(), a.keys());
+    for (auto it = a.cbegin(); it != a.cend(); ++it) {
+        QList<QByteArray> x = TextFile::splitLines(it.value());
+        QList<QByteArray> y = TextFile::splitLines(b.value(it.key()));
+        if (it.key().endsWith(u".diet"_s) && x.size() > 1 && y.size() > 1)
+            x[1] = y[1];
+        QVERIFY2(x == y, qPrintable(it.key()));
+    }
+}
+
+// Dialogs that keep a question open for a while, the event loop running
+// (the copy's timer fires meanwhile), and can die there.
+class SlowDialogs : public ScriptedDialogs
+{
+public:
+    explicit SlowDialogs(int waitMs) : m_waitMs(waitMs) {}
+    bool killWhenAsked = false;
+    Answer askYesNo(const QString& text) override
+    {
+        QTest::qWait(m_waitMs);
+#ifdef Q_OS_UNIX
+        if (killWhenAsked)
+            std::raise(SIGKILL);
+#endif
+        return ScriptedDialogs::askYesNo(text);
+    }
+
+private:
+    int m_waitMs;
+};
+
+#ifdef Q_OS_UNIX
+// Runs this test program again as a child that plays `step` in `folder`
+// and is killed there.
+void runChild(const QString& folder, const QString& step)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"VELKORA_RECOVERY_CHILD"_s, folder);
+    env.insert(u"VELKORA_RECOVERY_STEP"_s, step);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(120000));
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit,
+             qPrintable(u"child %1 ended with %2"_s.arg(step).arg(child.exitCode())));
+}
+#endif
 
 } // namespace
 
@@ -365,27 +436,24 @@ private slots:
     }
 
     // The program is killed after the copy of a modified registration was
-    // written; the next start offers it and restores it, modified.
+    // written; the next start offers it and restores it, modified, with
+    // everything the registration held: rows, day names, information text,
+    // the norm and the norm tool's inputs. The restored registration writes
+    // the very file set the killed one would have written.
     void recoveryCopySurvivesAKill()
     {
         Session s;
-        // The child records into this folder; this process starts afresh
-        // after it died.
         s.files.reset();
         s.program.reset();
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"VELKORA_RECOVERY_CHILD"_s, s.folder.path());
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(60000));
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        runChild(s.folder.path(), u"record"_s);
+        if (QTest::currentTestFailed())
+            return;
 
         s.program = std::make_unique<Program>(s.folder.path(), s.dialogs);
         QVERIFY(s.program->startUp());
         s.program->completeStartUp();
         s.files = std::make_unique<RegistrationFiles>(*s.program);
-        RecoveryCopy copy(*s.program, *s.files);
+        RecoveryCopy copy(s.folder.path(), *s.files, s.dialogs, s.program->language());
         QVERIFY(copy.pendingSince().has_value());
         s.dialogs.answers = {Dialogs::Answer::Yes};
         QVERIFY(copy.offerRestore());
@@ -396,35 +464,180 @@ private slots:
         QCOMPARE(reg.dayNames[0], u"Måndag"_s);
         QCOMPARE(reg.file.infoLines, QStringList{u"Anna"_s});
         QCOMPARE(reg.file.fileName, s.path(u"Anna.diet"_s));
+        QCOMPARE(s.program->norm.kind, u"personnorm"_s);
+        QCOMPARE(s.program->norm.active[Nutrient::EnergyKj], 8400.0f);
+        QCOMPARE(reg.file.toolLines.value(u".pers"_s), annasPersonLines());
         QVERIFY(reg.modified);
         QVERIFY(!QFile::exists(s.path(u"Anna.diet"_s))); // never written over the user's file
+        QVERIFY(QDir().mkpath(s.path(u"after"_s)));
+        QVERIFY(s.files->writeFileSet(s.path(u"after/Anna.diet"_s)));
+        compareFileSets(s.path(u"before"_s), s.path(u"after"_s));
 
-        // Saved: the copy goes.
-        QVERIFY(s.files->save(s.path(u"Anna.diet"_s)));
-        QVERIFY(copy.update());
+        // "Ja" to the save question at close writes Anna's norm, not the
+        // standard norm of the start; the copy goes with the save.
+        s.dialogs.fileNames = {s.path(u"Anna.diet"_s)};
+        QVERIFY(s.files->saveToOwnFile());
+        QCOMPARE(fileLines(s.path(u"Anna.norm"_s)), fileLines(s.path(u"before/Anna.norm"_s)));
+        QCOMPARE(fileLines(s.path(u"Anna.pers"_s)), annasPersonLines());
         QVERIFY(!copy.pendingSince().has_value());
+    }
+
+    // Killed right after a save: the copy went with the save, so the next
+    // start offers nothing older than the saved file.
+    void savingRemovesTheCopyAtOnce()
+    {
+        TestFolder folder;
+        FilesFixture::build(folder);
+        runChild(folder.path(), u"save"_s);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(QFile::exists(folder.filePath(u"Anna.diet"_s)));
+        ScriptedDialogs dialogs;
+        Program program(folder.path(), dialogs);
+        QVERIFY(program.startUp());
+        RegistrationFiles files(program);
+        RecoveryCopy copy(folder.path(), files, dialogs, program.language());
+        QVERIFY(!copy.pendingSince().has_value());
+        QVERIFY(!copy.offerRestore());
+        QVERIFY(dialogs.questions.isEmpty());
+    }
+
+    // Killed while the restore question is open, after the copy's timer
+    // has fired more than once: the copy is exactly as the crash left it.
+    // Answered "Ja" after the same wait, the restore works.
+    void nothingTouchesTheCopyWhileTheQuestionIsOpen()
+    {
+        TestFolder folder;
+        FilesFixture::build(folder);
+        runChild(folder.path(), u"record"_s);
+        if (QTest::currentTestFailed())
+            return;
+        const QString copyFolder = folder.filePath(QString::fromUtf16(RecoveryCopy::FolderName));
+        const QMap<QString, QByteArray> left = filesOf(copyFolder);
+        QVERIFY(left.contains(QString::fromUtf16(RecoveryCopy::DietName)));
+
+        runChild(folder.path(), u"ask"_s);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(filesOf(copyFolder), left);
+
+        SlowDialogs dialogs(RecoveryCopy::DelayMs + 1500);
+        dialogs.answers = {Dialogs::Answer::Yes};
+        Program program(folder.path(), dialogs);
+        QVERIFY(program.startUp());
+        program.completeStartUp();
+        RegistrationFiles files(program);
+        RecoveryCopy copy(folder.path(), files, dialogs, program.language());
+        QObject::connect(&program, &Program::titleRefresh, [&copy] { copy.noteChange(); });
+        program.recalculateAll();
+        QVERIFY(copy.awaitingAnswer());
+        QVERIFY(copy.offerRestore());
+        QCOMPARE(dialogs.messages, QStringList());
+        QCOMPARE(program.registration().at(0, 0, 1).grams, 150.0f);
+        // From now on the copy follows the restored registration.
+        QTRY_VERIFY_WITH_TIMEOUT(filesOf(copyFolder).value(QString::fromUtf16(RecoveryCopy::NoteName)) !=
+                                     left.value(QString::fromUtf16(RecoveryCopy::NoteName)),
+                                 3 * RecoveryCopy::DelayMs);
+    }
+
+    // A copy older than its file is never offered as the newer one: the
+    // question names the file and both times.
+    void restoreQuestionComparesWithTheFile_data()
+    {
+        QTest::addColumn<int>("fileAgeSeconds"); // the file's time against the copy's; 0: no file
+        QTest::addColumn<QString>("says");
+        QTest::newRow("file saved after the copy")
+            << 60 << u"Kopian är ÄLDRE än filen %1, som sparades %2."_s;
+        QTest::newRow("file saved before the copy")
+            << -60 << u"Kopian är nyare än filen %1, som sparades %2."_s;
+        QTest::newRow("file gone") << 0 << u"Filen %1 finns inte längre."_s;
+    }
+    void restoreQuestionComparesWithTheFile()
+    {
+        QFETCH(int, fileAgeSeconds);
+        QFETCH(QString, says);
+        TestFolder folder;
+        FilesFixture::build(folder);
+        runChild(folder.path(), u"record"_s);
+        if (QTest::currentTestFailed())
+            return;
+        ScriptedDialogs dialogs;
+        Program program(folder.path(), dialogs);
+        QVERIFY(program.startUp());
+        RegistrationFiles files(program);
+        RecoveryCopy copy(folder.path(), files, dialogs, program.language());
+        const std::optional<RecoveryCopy::Pending> pending = copy.pending();
+        QVERIFY(pending);
+        const QString anna = folder.filePath(u"Anna.diet"_s);
+        QCOMPARE(pending->fileName, anna);
+        const QDateTime fileTime = pending->written.addSecs(fileAgeSeconds);
+        if (fileAgeSeconds != 0) {
+            folder.write(u"Anna.diet"_s, "199\r\n");
+            QFile f(anna);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(fileTime, QFileDevice::FileModificationTime));
+        }
+        const auto time = [](const QDateTime& t) {
+            return QLocale::system().toString(t, u"yyyy-MM-dd HH:mm:ss"_s);
+        };
+        const QString expected =
+            u"Återställ osparad beräkning från %1?\n\n"_s.arg(time(pending->written)) +
+            (fileAgeSeconds == 0 ? says.arg(QDir::toNativeSeparators(anna))
+                                 : says.arg(QDir::toNativeSeparators(anna), time(fileTime)));
+        QVERIFY(copy.offerRestore() == false); // answered No
+        QCOMPARE(dialogs.questions.size(), 1);
+        QVERIFY2(dialogs.questions[0].startsWith(expected), qPrintable(dialogs.questions[0]));
+        QVERIFY(!copy.pendingSince().has_value()); // "Nej" gives the copy up
     }
 #endif
 };
 
 #ifdef Q_OS_UNIX
-// The child of recoveryCopySurvivesAKill: records, keeps a copy, dies.
-static int recoveryChild(const QString& folder)
+// The children of the recovery tests: each plays one run of the program in
+// `folder` and is killed at the point that matters.
+//   record: Anna's registration, with a personal norm and its inputs, has
+//           a copy (and, in "before", the file set a save would write).
+//   save:   the same, saved to its file, killed right after the save.
+//   ask:    a start that finds the copy, killed while the question is open
+//           after the copy's timer has fired.
+static int recoveryChild(const QString& folder, const QString& step)
 {
-    ScriptedDialogs dialogs;
+    SlowDialogs dialogs(step == u"ask"_s ? RecoveryCopy::DelayMs + 1500 : 0);
+    dialogs.killWhenAsked = step == u"ask"_s;
     Program program(folder, dialogs);
     if (!program.startUp())
         return 2;
     program.completeStartUp();
     RegistrationFiles files(program);
+    RecoveryCopy copy(folder, files, dialogs, program.language());
+    QObject::connect(&program, &Program::titleRefresh, [&copy] { copy.noteChange(); });
+    if (step == u"ask"_s) {
+        program.recalculateAll();
+        copy.offerRestore();
+        return 4; // never reached: killed in the question
+    }
     program.addTypedCode(u"11"_s);
     program.mealEditor().commitCell(1, MealGridText::Grams, u"150"_s, MealEditor::CommitKey::Enter);
     program.registration().dayNames[0] = u"Måndag"_s;
     program.registrationFile().infoLines = {u"Anna"_s};
     program.registrationFile().fileName = QDir(folder).filePath(u"Anna.diet"_s);
-    RecoveryCopy copy(program, files);
+    program.norm.kind = u"personnorm"_s;
+    program.norm.caption = u"Personlig norm, kvinna 52 år"_s;
+    program.norm.active[Nutrient::EnergyKj] = 8400;
+    program.norm.active[Nutrient::Protein] = 75;
+    program.registrationFile().toolLines.insert(u".pers"_s, annasPersonLines());
+    program.registration().modified = true;
     if (!copy.update())
         return 3;
+    if (step == u"save"_s) {
+        if (!copy.pendingSince())
+            return 5;
+        if (!files.save(QDir(folder).filePath(u"Anna.diet"_s)))
+            return 6;
+    } else if (!QDir().mkpath(QDir(folder).filePath(u"before"_s)) ||
+               !files.writeFileSet(QDir(folder).filePath(u"before/Anna.diet"_s))) {
+        return 7;
+    }
     std::raise(SIGKILL);
     return 4;
 }
@@ -436,7 +649,7 @@ int main(int argc, char** argv)
 #ifdef Q_OS_UNIX
     const QString childFolder = qEnvironmentVariable("VELKORA_RECOVERY_CHILD");
     if (!childFolder.isEmpty())
-        return recoveryChild(childFolder);
+        return recoveryChild(childFolder, qEnvironmentVariable("VELKORA_RECOVERY_STEP"));
 #endif
     TestClientSequence t;
     return QTest::qExec(&t, argc, argv);

@@ -225,7 +225,7 @@ private slots:
                                     u"2"_s,       u"extra Smörgås"_s, u"Blanda."_s};
         QCOMPARE(cookbook().form, expected);
         QVERIFY(!cookbook().recipeChanged());
-        QCOMPARE(m_program->recipeState().sourceRegister, u"egna"_s);
+        QCOMPARE(m_program->recipeState().recipe.sourceRegister, u"egna"_s);
     }
 
     void loadTellsOfMissingIngredient()
@@ -307,7 +307,7 @@ private slots:
         cookbook().form.title = u"Bricka"_s;
         QVERIFY(cookbook().save());
         // The last recipe loaded anywhere came from the general register.
-        m_program->recipeState().sourceRegister = u"allm"_s;
+        m_program->recipeState().recipe.sourceRegister = u"allm"_s;
         m_dialogs->clear();
 
         // Answered No: nothing is deleted and the recipe stays.
@@ -396,11 +396,11 @@ private slots:
         QCOMPARE(cookbook().panel(), Cookbook::Panel::Method);
         QVERIFY(!cookbook().choosePrint(std::nullopt)); // "Avbryt"
         QVERIFY(!cookbook().printChoiceShown());
-        QVERIFY(m_program->recipeState().form.title.isEmpty());
+        QVERIFY(m_program->recipeState().recipe.form.title.isEmpty());
         cookbook().startPrint();
         QVERIFY(cookbook().choosePrint(Cookbook::PrintTarget::Pdf));
         QCOMPARE(cookbook().printTarget(), std::optional(Cookbook::PrintTarget::Pdf));
-        QCOMPARE(m_program->recipeState().form.title, u"Bricka"_s);
+        QCOMPARE(m_program->recipeState().recipe.form.title, u"Bricka"_s);
     }
 
     void allowMainWindow_data()

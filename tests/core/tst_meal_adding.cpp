@@ -227,9 +227,9 @@ private slots:
         QCOMPARE(reg().current(f + 4).unit.toString(), u"port"_s);
         QCOMPARE(reg().current(f + 4).grams, breadGrams * 30 / 200);
         QCOMPARE(reg().current(f + 5).code.toString(), markers ? u"---:"_s : u"0"_s);
-        QCOMPARE(m_program->recipeState().form.title, u"Pannkakor"_s);
-        QCOMPARE(m_program->recipeState().form.method, u"Vispa ihop."_s);
-        QCOMPARE(m_program->recipeState().sourceRegister, u"allm"_s);
+        QCOMPARE(m_program->recipeState().recipe.form.title, u"Pannkakor"_s);
+        QCOMPARE(m_program->recipeState().recipe.form.method, u"Vispa ihop."_s);
+        QCOMPARE(m_program->recipeState().recipe.sourceRegister, u"allm"_s);
 
         // The marker question is asked once per run.
         m_dialogs->clear();

@@ -5,6 +5,7 @@
 #include "files/RegistrationFiles.h"
 #include "printing/ReportWriter.h"
 #include "program/Program.h"
+#include "program/ProgramRecipeWork.h"
 #include "recipes/Kodgram.h"
 #include "recipes/RecipeEditing.h"
 #include "recipes/RecipeList.h"
@@ -12,6 +13,7 @@
 #include "recipes/RecipeRegisterList.h"
 #include "recipes/RecipeReport.h"
 #include "recipes/RecipeTable.h"
+#include "registration/MealEditor.h"
 #include "text/TextFile.h"
 
 #include <QLocale>
@@ -66,7 +68,8 @@ class TestRecipeEditing : public QObject
     std::unique_ptr<Program> m_program;
 
     Registration& reg() { return m_program->registration(); }
-    RecipeForm& form() { return m_program->recipeState().form; }
+    RecipeWork work() { return recipeWork(*m_program); }
+    RecipeForm& form() { return m_program->recipeState().recipe.form; }
     QString code(CatalogueSectionId id, const QString& name)
     {
         for (const CatalogueEntry& e : m_program->catalogue().section(id).entries())
@@ -138,7 +141,7 @@ private slots:
         breadAndMilk();
         reg().editCurrent(3) = row(u"Servera:"_s, 0, 0, {});
         form() = {u"Smörgås"_s, u"Bröd"_s, u"Frukost"_s, u"Bre."_s, u"2"_s, u"x1"_s, u"x2"_s};
-        QVERIFY(RecipeEditing::saveRecipe(*m_program, RecipeEditing::Register::Own));
+        QVERIFY(RecipeEditing::saveRecipe(work(), RecipeEditing::Register::Own));
         QCOMPARE(m_dialogs->messages, QStringList{u"Smörgås upplagt i egna receptregistret"_s});
         const std::optional<RecipeRecord> rec =
             RecipeTable::find(m_program->tables(), u"recept"_s, u"Smörgås"_s);
@@ -163,7 +166,7 @@ private slots:
 
         m_dialogs->clear();
         m_dialogs->answers = {A::Yes};
-        QVERIFY(RecipeEditing::deleteRecipe(*m_program));
+        QVERIFY(RecipeEditing::deleteRecipe(work()));
         QCOMPARE(m_dialogs->questions, QStringList{u"Säkert att du vill radera Smörgås"_s});
         QVERIFY(!RecipeTable::find(m_program->tables(), u"recept"_s, u"Smörgås"_s));
         QVERIFY(code(CatalogueSectionId::OwnRecipes, u"Smörgås"_s).isEmpty());
@@ -178,7 +181,7 @@ private slots:
         breadAndMilk();
         form() = {u"Gammalt"_s, u"Ny"_s, {}, u"Stek."_s, u"4"_s, u"nytt1"_s, u"nytt2"_s};
         m_dialogs->answers = {A::Yes, A::Yes};
-        QVERIFY(RecipeEditing::saveRecipe(*m_program, RecipeEditing::Register::General));
+        QVERIFY(RecipeEditing::saveRecipe(work(), RecipeEditing::Register::General));
         QCOMPARE(m_dialogs->questions,
                  (QStringList{u"Säkert du vill spara i ALLMÄNNA RECEPTREGISTRET?"_s,
                               u"Recept med detta namn finns redan, vill du ersätta det?"_s}));
@@ -196,7 +199,7 @@ private slots:
         m_dialogs->clear();
         form().group1 = u"Annan"_s;
         m_dialogs->answers = {A::Yes, A::No};
-        QVERIFY(!RecipeEditing::saveRecipe(*m_program, RecipeEditing::Register::General));
+        QVERIFY(!RecipeEditing::saveRecipe(work(), RecipeEditing::Register::General));
         QCOMPARE(RecipeTable::find(m_program->tables(), u"recept2"_s, u"Gammalt"_s)->group1, u"Ny"_s);
     }
 
@@ -264,7 +267,7 @@ private slots:
                     store, u"recept"_s,
                     {u"Recept %1"_s.arg(i, 3, 10, QChar(u'0')), {}, {}, {}, {}, 1, {}, {}, {}, {}}));
             QVERIFY(store.database().commit());
-            RecipeEditing::reloadRecipeSections(*m_program);
+            RecipeEditing::reloadRecipeSections(work());
         }
         const int before = RecipeTable::count(store, u"recept"_s);
         const int listed = m_program->catalogue().section(CatalogueSectionId::OwnRecipes).count();
@@ -274,7 +277,7 @@ private slots:
             reg().editCurrent(3) = row(goneCode, 100, 100, u"port"_s);
         form() = {title, {}, {}, {}, portions, {}, {}};
         form().cookedWeight = cooked;
-        QVERIFY(!RecipeEditing::saveRecipe(*m_program, RecipeEditing::Register::Own));
+        QVERIFY(!RecipeEditing::saveRecipe(work(), RecipeEditing::Register::Own));
         QCOMPARE(m_dialogs->messages, QStringList{message});
         QCOMPARE(RecipeTable::count(store, u"recept"_s), before);
         QCOMPARE(m_program->catalogue().section(CatalogueSectionId::OwnRecipes).count(), listed);
@@ -295,20 +298,24 @@ private slots:
         breadAndMilk();
         form() = {u"Recept 7"_s, u"Ny"_s, {}, {}, u"2"_s, {}, {}};
         m_dialogs->answers = {A::Yes, A::Yes};
-        QVERIFY(RecipeEditing::saveRecipe(*m_program, RecipeEditing::Register::General));
+        QVERIFY(RecipeEditing::saveRecipe(work(), RecipeEditing::Register::General));
         QCOMPARE(RecipeTable::find(store, u"recept2"_s, u"Recept 7"_s)->group1, u"Ny"_s);
         QCOMPARE(RecipeTable::count(store, u"recept2"_s), FoodCatalogue::RecipeCapacity);
     }
 
-    // Before any load the delete looks in the general register.
+    // A recipe composed in the meal and never loaded or stored is deleted
+    // from the general register.
     void deleteBeforeLoadLooksInGeneral()
     {
         breadAndMilk();
         form() = {u"Eget"_s, {}, {}, u"M"_s, u"1"_s, {}, {}};
-        QVERIFY(RecipeEditing::saveRecipe(*m_program, RecipeEditing::Register::Own));
+        QVERIFY(RecipeEditing::saveRecipe(work(), RecipeEditing::Register::Own));
+        m_program->clearRegistration();
+        breadAndMilk();
+        form() = {u"Eget"_s, {}, {}, u"M"_s, u"1"_s, {}, {}};
         m_dialogs->clear();
         m_dialogs->answers = {A::Yes};
-        QVERIFY(!RecipeEditing::deleteRecipe(*m_program));
+        QVERIFY(!RecipeEditing::deleteRecipe(work()));
         QCOMPARE(m_dialogs->messages, QStringList{u"Cannot find Eget"_s});
         QVERIFY(RecipeTable::find(m_program->tables(), u"recept"_s, u"Eget"_s));
         QVERIFY(form().title.isEmpty());
@@ -320,16 +327,16 @@ private slots:
     {
         breadAndMilk();
         form() = {u"Apelsin"_s, {}, {}, {}, u"1"_s, {}, {}};
-        QVERIFY(RecipeEditing::saveRecipe(*m_program, RecipeEditing::Register::Own));
+        QVERIFY(RecipeEditing::saveRecipe(work(), RecipeEditing::Register::Own));
         reg().editCurrent(2) = MealRow();
         form() = {u"Banan"_s, {}, {}, {}, u"1"_s, {}, {}};
-        QVERIFY(RecipeEditing::saveRecipe(*m_program, RecipeEditing::Register::Own));
+        QVERIFY(RecipeEditing::saveRecipe(work(), RecipeEditing::Register::Own));
         const QString stale = u"Banan{"_s + code(CatalogueSectionId::OwnRecipes, u"Banan"_s) + u"}1@port"_s;
         QCOMPARE(stale, u"Banan{receptegna1}1@port"_s);
-        m_program->recipeState().sourceRegister = u"egna"_s;
+        m_program->recipeState().recipe.sourceRegister = u"egna"_s;
         form().title = u"Apelsin"_s;
         m_dialogs->answers = {A::Yes};
-        QVERIFY(RecipeEditing::deleteRecipe(*m_program));
+        QVERIFY(RecipeEditing::deleteRecipe(work()));
         QCOMPARE(code(CatalogueSectionId::OwnRecipes, u"Banan"_s), u"receptegna0"_s);
 
         m_program->clearRegistration();
@@ -453,7 +460,7 @@ private slots:
         breadAndMilk();
         m_dialogs->inputs = {answer};
         m_dialogs->answers = {A::Yes};
-        QCOMPARE(RecipeEditing::divideMeal(*m_program), message.isEmpty());
+        QCOMPARE(RecipeEditing::divideMeal(work()), message.isEmpty());
         QCOMPARE(m_dialogs->questions.value(0),
                  u"Alla vikter i den pågående måltiden kommer nu att divideras med "_s + answer + u" ?"_s);
         QCOMPARE(m_dialogs->messages, message.isEmpty() ? QStringList() : QStringList{message});
@@ -471,7 +478,7 @@ private slots:
         breadAndMilk();
         m_dialogs->answers = {A::Yes};
         m_dialogs->inputs = {u"Smörgåstårta"_s, u"300"_s};
-        QVERIFY(RecipeEditing::storeMealAsFood(*m_program));
+        QVERIFY(RecipeEditing::storeMealAsFood(work()));
         QCOMPARE(
             m_dialogs->inputPrompts,
             (QStringList{u"|Skriv namnet på den nya artikeln: "_s,
@@ -506,7 +513,7 @@ private slots:
         breadAndMilk();
         m_dialogs->answers = {A::Yes};
         m_dialogs->inputs = {u"Mix"_s, std::nullopt};
-        QVERIFY(!RecipeEditing::storeMealAsFood(*m_program));
+        QVERIFY(!RecipeEditing::storeMealAsFood(work()));
         QCOMPARE(m_dialogs->inputPrompts.size(), 2);
         QCOMPARE(m_program->tables().findByCode(u"egna"_s, u"egna2"_s)->name, u"RESERV"_s);
     }
@@ -516,7 +523,7 @@ private slots:
         breadAndMilk();
         m_dialogs->answers = {A::Yes};
         m_dialogs->inputs = {u"Mix"_s, u"0,05"_s};
-        QVERIFY(!RecipeEditing::storeMealAsFood(*m_program));
+        QVERIFY(!RecipeEditing::storeMealAsFood(work()));
         QCOMPARE(m_dialogs->messages, QStringList{u"Felaktig vikt"_s});
 
         // With every reserved record taken, nothing is written and the user is told.
@@ -524,12 +531,12 @@ private slots:
         for (const QString& name : {u"Första"_s, u"Andra"_s}) {
             m_dialogs->answers = {A::Yes};
             m_dialogs->inputs = {name, u"100"_s};
-            QVERIFY(RecipeEditing::storeMealAsFood(*m_program));
+            QVERIFY(RecipeEditing::storeMealAsFood(work()));
         }
         m_dialogs->clear();
         m_dialogs->answers = {A::Yes};
         m_dialogs->inputs = {u"Tredje"_s, u"100"_s};
-        QVERIFY(!RecipeEditing::storeMealAsFood(*m_program));
+        QVERIFY(!RecipeEditing::storeMealAsFood(work()));
         QCOMPARE(m_dialogs->messages,
                  QStringList{
                      u"Det finns ingen ledig RESERV-post i egna livsmedel, så artikeln lades inte upp."_s});
@@ -560,7 +567,7 @@ private slots:
         breadAndMilk();
         m_dialogs->answers = {A::Yes};
         m_dialogs->inputs = {name, weight};
-        QVERIFY(!RecipeEditing::storeMealAsFood(*m_program));
+        QVERIFY(!RecipeEditing::storeMealAsFood(work()));
         QCOMPARE(m_dialogs->messages, QStringList{message});
         QCOMPARE(m_program->tables().findByCode(u"egna"_s, u"egna2"_s)->name, u"RESERV"_s);
         QCOMPARE(m_program->tables().findByCode(u"egna"_s, u"egna3"_s)->name, QString());
@@ -580,7 +587,7 @@ private slots:
         form().cookedWeight = u"300"_s;
         QCOMPARE(RecipeEditing::weightChangeText(reg(), form()),
                  u"Rå vikt 360 g, färdig 300 g: viktförändring -17 %"_s);
-        QVERIFY(RecipeEditing::saveRecipe(*m_program, RecipeEditing::Register::Own));
+        QVERIFY(RecipeEditing::saveRecipe(work(), RecipeEditing::Register::Own));
         QCOMPARE(RecipeTable::find(m_program->tables(), u"recept"_s, u"Smörgåsmål"_s)->reserv3, u"300"_s);
 
         m_program->clearRegistration();
@@ -594,7 +601,7 @@ private slots:
         m_dialogs->clear();
         m_dialogs->answers = {A::Yes};
         m_dialogs->inputs = {u"Smörgåsmål"_s, u"150"_s};
-        QVERIFY(RecipeEditing::storeMealAsFood(*m_program));
+        QVERIFY(RecipeEditing::storeMealAsFood(work()));
         QCOMPARE(m_dialogs->inputInitials, (QStringList{QString(), u"150"_s}));
         const std::optional<FoodRecord> f = m_program->tables().findByCode(u"egna"_s, u"egna2"_s);
         QVERIFY(f);
@@ -608,13 +615,200 @@ private slots:
         m_dialogs->clear();
         m_dialogs->inputs = {u"2"_s};
         m_dialogs->answers = {A::Yes};
-        QVERIFY(RecipeEditing::divideMeal(*m_program));
+        QVERIFY(RecipeEditing::divideMeal(work()));
         QCOMPARE(form().cookedWeight, u"75"_s);
         form().cookedWeight = u"112,5"_s;
         QCOMPARE(RecipeEditing::weightChangeText(reg(), form()),
                  u"Rå vikt 90 g, färdig 112.5 g: viktförändring +25 %"_s);
         form().cookedWeight.clear();
         QCOMPARE(RecipeEditing::weightChangeText(reg(), form()), u"Rå vikt 90 g"_s);
+    }
+
+    // The recipe under work belongs to the meal it was loaded into. Stored
+    // for 2 portions with a finished weight of 300 g and loaded divided into
+    // breakfast, it is one portion of 150 g there. Lunch, holding the whole
+    // 360 g of bread and milk, is stored as a food by its own gram sum
+    // (with the recipe's 150 g it would be 2.4 times too dense) and divided
+    // without touching the recipe's weight; back at breakfast the recipe's
+    // weight is offered again.
+    void recipeBelongsToItsMeal()
+    {
+        breadAndMilk();
+        form() = {u"Smörgåsmål"_s, {}, {}, {}, u"2"_s, {}, {}};
+        form().cookedWeight = u"300"_s;
+        QVERIFY(RecipeEditing::saveRecipe(work(), RecipeEditing::Register::Own));
+        m_program->clearRegistration();
+        m_dialogs->clear();
+        m_dialogs->answers = {A::Yes, A::No}; // one portion; no markers
+        QVERIFY(m_program->loadRecipe(code(CatalogueSectionId::OwnRecipes, u"Smörgåsmål"_s)));
+        QCOMPARE(form().cookedWeight, u"150"_s);
+        QCOMPARE(form().portions, u"1"_s);
+
+        m_program->mealEditor().selectMeal(1);
+        breadAndMilk();
+        m_dialogs->answers = {A::Yes};
+        m_dialogs->inputs = {u"Lunchmål"_s, u"360"_s};
+        QVERIFY(RecipeEditing::storeMealAsFood(work()));
+        QCOMPARE(m_dialogs->inputInitials, (QStringList{QString(), u"360"_s}));
+        const std::optional<FoodRecord> lunch = m_program->tables().findByCode(u"egna"_s, u"egna2"_s);
+        QVERIFY(lunch);
+        QVERIFY(qAbs(lunch->nutrients[EnergyKj] - 2140.0f / 3.6f) < 0.01f);
+
+        m_dialogs->clear();
+        m_dialogs->inputs = {u"2"_s};
+        m_dialogs->answers = {A::Yes};
+        QVERIFY(RecipeEditing::divideMeal(work()));
+        QCOMPARE(reg().current(1).grams, 80.0f);
+        QCOMPARE(form().cookedWeight, u"150"_s);
+
+        m_program->mealEditor().selectMeal(0);
+        m_dialogs->clear();
+        m_dialogs->answers = {A::Yes};
+        m_dialogs->inputs = {u"Frukostmål"_s, std::nullopt}; // cancelled at the weight
+        QVERIFY(!RecipeEditing::storeMealAsFood(work()));
+        QCOMPARE(m_dialogs->inputInitials, (QStringList{QString(), u"150"_s}));
+    }
+
+    // Loaded divided down to one portion, the recipe prints and saves as
+    // the one portion it now is: 2 portions print twice the loaded amounts
+    // (not half of them), and saving again stores 1 portion with them.
+    void dividedLoadPrintsAndSavesOnePortion()
+    {
+        breadAndMilk();
+        form() = {u"Smörgåsmål"_s, {}, {}, {}, u"2"_s, {}, {}};
+        form().cookedWeight = u"300"_s;
+        QVERIFY(RecipeEditing::saveRecipe(work(), RecipeEditing::Register::Own));
+        m_program->clearRegistration();
+        m_dialogs->clear();
+        m_dialogs->answers = {A::Yes, A::No};
+        QVERIFY(m_program->loadRecipe(code(CatalogueSectionId::OwnRecipes, u"Smörgåsmål"_s)));
+
+        const RecipePrintInput in = RecipeReport::input(work(), 2);
+        QCOMPARE(in.basePortions, 1.0);
+        const QList<RecipePrintLine> lines = RecipePrint::lines(reg(), in);
+        QCOMPARE(lines.at(0), (RecipePrintLine{u"Bröd"_s, u" 4.00 skiva"_s, u"160 g "_s}));
+        QCOMPARE(lines.at(1), (RecipePrintLine{u"Mjölk"_s, u" 1.00 glas"_s, u"200 g "_s}));
+        QCOMPARE(lines.at(2), (RecipePrintLine{u"Vikt"_s, {}, u"360 g"_s}));
+        QCOMPARE(lines.at(3), (RecipePrintLine{u"Färdig vikt"_s, {}, u"300 g"_s}));
+        // In another meal the recipe's finished weight is not printed.
+        m_program->mealEditor().selectMeal(2);
+        QCOMPARE(RecipeReport::input(work(), 2).cookedWeight, 0.0);
+        m_program->mealEditor().selectMeal(0);
+
+        m_dialogs->clear();
+        m_dialogs->answers = {A::Yes}; // replace the stored recipe
+        QVERIFY(RecipeEditing::saveRecipe(work(), RecipeEditing::Register::Own));
+        const std::optional<RecipeRecord> rec =
+            RecipeTable::find(m_program->tables(), u"recept"_s, u"Smörgåsmål"_s);
+        QVERIFY(rec);
+        QCOMPARE(rec->portions, std::optional<int>(1));
+        QCOMPARE(rec->kodgram, u"1_234!80/40@skiva;1_5!100/200@glas;0!0/0@port;"_s);
+        QCOMPARE(rec->reserv3, u"150"_s);
+    }
+
+    // "Ta bort detta recept" deletes the recipe the window shows from the
+    // register it belongs to: the one it was loaded from, or the one it was
+    // last stored in. "Gammalt" is a general recipe; the own rows store an
+    // own "Gammalt" first.
+    void deleteFromTheRegisterOfTheRecipeShown_data()
+    {
+        QTest::addColumn<bool>("loadOwn");
+        QTest::addColumn<QString>("storeTo"); // empty: not stored after loading
+        QTest::addColumn<QString>("deletedFrom");
+        QTest::addColumn<QString>("keptIn"); // empty: no other copy
+        QTest::newRow("general loaded") << false << QString() << u"recept2"_s << QString();
+        QTest::newRow("general loaded, own copy stored")
+            << false << u"recept"_s << u"recept"_s << u"recept2"_s;
+        QTest::newRow("own loaded") << true << QString() << u"recept"_s << u"recept2"_s;
+        QTest::newRow("own loaded, stored in general") << true << u"recept2"_s << u"recept2"_s << u"recept"_s;
+    }
+    void deleteFromTheRegisterOfTheRecipeShown()
+    {
+        QFETCH(bool, loadOwn);
+        QFETCH(QString, storeTo);
+        QFETCH(QString, deletedFrom);
+        QFETCH(QString, keptIn);
+        TableStore& store = m_program->tables();
+        if (loadOwn) {
+            RecipeRecord own = *RecipeTable::find(store, u"recept2"_s, u"Gammalt"_s);
+            QVERIFY(RecipeTable::insert(store, u"recept"_s, own));
+            RecipeEditing::reloadRecipeSections(work());
+        }
+        m_dialogs->answers = {A::No}; // no markers
+        QVERIFY(m_program->loadRecipe(code(
+            loadOwn ? CatalogueSectionId::OwnRecipes : CatalogueSectionId::GeneralRecipes, u"Gammalt"_s)));
+        QCOMPARE(form().title, u"Gammalt"_s);
+        if (!storeTo.isEmpty()) {
+            const bool general = storeTo == u"recept2"_s;
+            m_dialogs->answers = {A::Yes, A::Yes}; // the general register's question; replace
+            QVERIFY(RecipeEditing::saveRecipe(work(), general ? RecipeEditing::Register::General
+                                                              : RecipeEditing::Register::Own));
+        }
+        m_dialogs->clear();
+        m_dialogs->answers = {A::Yes};
+        QVERIFY(RecipeEditing::deleteRecipe(work()));
+        QCOMPARE(m_dialogs->messages, QStringList());
+        QVERIFY(!RecipeTable::find(store, deletedFrom, u"Gammalt"_s));
+        if (!keptIn.isEmpty())
+            QVERIFY(RecipeTable::find(store, keptIn, u"Gammalt"_s));
+    }
+
+    // Per 100 g of a cooked dish the weight lost or gained in cooking is
+    // water: the other constituents are divided by the finished weight as
+    // they are.
+    void perHundredGramsTakesCookingLossFromWater_data()
+    {
+        QTest::addColumn<double>("raw");
+        QTest::addColumn<double>("finished");
+        QTest::addColumn<double>("water"); // the meal's sums
+        QTest::addColumn<double>("protein");
+        QTest::addColumn<double>("expectedWater"); // per 100 g of the dish
+        QTest::addColumn<double>("expectedProtein");
+        QTest::newRow("30 g boiled off") << 500.0 << 470.0 << 430.0 << 20.0 << 400 / 4.7 << 20 / 4.7;
+        QTest::newRow("rice takes up water") << 100.0 << 250.0 << 12.0 << 7.0 << 64.8 << 2.8;
+        QTest::newRow("weight unchanged") << 200.0 << 200.0 << 150.0 << 10.0 << 75.0 << 5.0;
+        QTest::newRow("loss beyond the water") << 100.0 << 50.0 << 20.0 << 10.0 << 0.0 << 20.0;
+    }
+    void perHundredGramsTakesCookingLossFromWater()
+    {
+        QFETCH(double, raw);
+        QFETCH(double, finished);
+        QFETCH(double, water);
+        QFETCH(double, protein);
+        QFETCH(double, expectedWater);
+        QFETCH(double, expectedProtein);
+        NutrientValues sum{};
+        sum[Water] = float(water);
+        sum[Protein] = float(protein);
+        const NutrientValues per100 = RecipeEditing::perHundredGrams(sum, raw, finished);
+        QVERIFY(qAbs(double(per100[Water]) - expectedWater) < 1e-3);
+        QVERIFY(qAbs(double(per100[Protein]) - expectedProtein) < 1e-3);
+    }
+
+    // A meal of bread and milk whose constituents make up each food's 100 g
+    // loses 30 g in cooking: stored as a food, water and the rest add up to
+    // 100 g per 100 g, not 109.
+    void storedDishAddsUpToItsWeight()
+    {
+        breadAndMilk();
+        const auto set = [&](int row, std::initializer_list<std::pair<int, float>> values) {
+            for (const auto& [i, v] : values)
+                reg().editCurrent(row).nutrients[std::size_t(i)] = v;
+        };
+        set(1, {{Water, 35}, {Ash, 2}, {Protein, 8}, {Fat, 5}, {Carbohydrate, 45}, {Fibre, 5}});
+        set(2, {{Water, 88}, {Ash, 0.7f}, {Protein, 3.5f}, {Fat, 3}, {Carbohydrate, 4.8f}, {Fibre, 0}});
+        m_program->recalculateAll();
+        m_dialogs->answers = {A::Yes};
+        m_dialogs->inputs = {u"Kokt smörgås"_s, u"330"_s};
+        QVERIFY(RecipeEditing::storeMealAsFood(work()));
+        const std::optional<FoodRecord> f = m_program->tables().findByCode(u"egna"_s, u"egna2"_s);
+        QVERIFY(f);
+        double total = 0;
+        for (const int i : {Water, Ash, Protein, Fat, Carbohydrate, Fibre})
+            total += double(f->nutrients[std::size_t(i)]);
+        QVERIFY2(qAbs(total - 100.0) < 0.01, qPrintable(QString::number(total)));
+        QVERIFY(qAbs(double(f->nutrients[Water]) - (56 + 176 - 30) / 3.3) < 0.01);
+        QVERIFY(qAbs(double(f->nutrients[Protein]) - (12.8 + 7) / 3.3) < 0.01);
     }
 
     // The recipe print as the report draws it: the portion question with
@@ -640,7 +834,7 @@ private slots:
             }
         } writer;
         m_dialogs->inputs = {u"8"_s};
-        RecipeReport::Result r = RecipeReport::print(*m_program, RecipeOutput::Preview, writer);
+        RecipeReport::Result r = RecipeReport::print(work(), RecipeOutput::Preview, writer);
         QCOMPARE(r.outcome, RecipeReport::Outcome::Preview);
         QCOMPARE(m_dialogs->inputPrompts,
                  QStringList{u"Hur många portioner ska du göra?|Grundreceptet är på 4 portioner."_s});
@@ -670,7 +864,7 @@ private slots:
         m_dialogs->clear();
         m_dialogs->inputs = {u"2"_s};
         m_dialogs->fileNames = {m_folder->filePath(u"smörgås"_s)};
-        r = RecipeReport::print(*m_program, RecipeOutput::Pdf, writer);
+        r = RecipeReport::print(work(), RecipeOutput::Pdf, writer);
         QCOMPARE(r.outcome, RecipeReport::Outcome::Written);
         QCOMPARE(m_dialogs->inputInitials, QStringList{u"8"_s});
         QCOMPARE(m_dialogs->fileRequests.value(0).fileName, u"Smörgås.pdf"_s);
@@ -685,7 +879,7 @@ private slots:
         // Cancelling the question prints nothing and keeps the last answer.
         m_dialogs->clear();
         m_dialogs->inputs = {std::nullopt};
-        QCOMPARE(RecipeReport::print(*m_program, RecipeOutput::Rtf, writer).outcome,
+        QCOMPARE(RecipeReport::print(work(), RecipeOutput::Rtf, writer).outcome,
                  RecipeReport::Outcome::Cancelled);
         QVERIFY(m_dialogs->fileRequests.isEmpty());
         QCOMPARE(m_program->recipeState().lastPrintPortions, u"2"_s);
@@ -729,7 +923,8 @@ private slots:
                  u"BlåbärspajEfterrättSommar|ÄppelkakaEfterrätt|"
                  "ZucchinigratängmedmycketostochenlångtitelGrönsakerSommar|ÄrtsoppaSoppaVinter"_s);
 
-        QVERIFY(RecipeRegisterList::write(*m_program, titleOrder));
+        QVERIFY(RecipeRegisterList::write(m_program->folder(), m_program->settings().ownerText, *m_dialogs,
+                                          titleOrder));
         QCOMPARE(m_dialogs->messages,
                  QStringList{u"4 recept utskrivna till filen receptutskrift.txt. Filen finns i mappen "_s +
                              QDir::toNativeSeparators(m_program->folder()) +
@@ -752,10 +947,10 @@ private slots:
     {
         breadAndMilk();
         form() = {u"Apelsinkaka"_s, {}, {}, {}, u"1"_s, {}, {}};
-        QVERIFY(RecipeEditing::saveRecipe(*m_program, RecipeEditing::Register::Own));
+        QVERIFY(RecipeEditing::saveRecipe(work(), RecipeEditing::Register::Own));
         reg().editCurrent(2) = MealRow();
         form() = {u"Blåbärspaj"_s, {}, {}, u"Grädda."_s, u"1"_s, {}, {}};
-        QVERIFY(RecipeEditing::saveRecipe(*m_program, RecipeEditing::Register::Own));
+        QVERIFY(RecipeEditing::saveRecipe(work(), RecipeEditing::Register::Own));
         m_program->clearRegistration();
         const QString listed = code(CatalogueSectionId::OwnRecipes, u"Blåbärspaj"_s);
         QCOMPARE(listed, u"receptegna1"_s);
@@ -771,11 +966,11 @@ private slots:
             QVERIFY(files.save(diet));
         }
 
-        m_program->recipeState().sourceRegister = u"egna"_s;
+        m_program->recipeState().recipe.sourceRegister = u"egna"_s;
         form().title = u"Apelsinkaka"_s;
         m_dialogs->clear();
         m_dialogs->answers = {A::Yes};
-        QVERIFY(RecipeEditing::deleteRecipe(*m_program));
+        QVERIFY(RecipeEditing::deleteRecipe(work()));
         QCOMPARE(code(CatalogueSectionId::OwnRecipes, u"Blåbärspaj"_s), u"receptegna0"_s);
         const auto pick = [this](const FoodPairList& list) {
             for (const FoodListItem& item : list.items())
@@ -819,13 +1014,13 @@ private slots:
         QCOMPARE(reg().current(1).grams, 160.0f);
 
         // B deleted, C and D stored: D now sits at B's old position.
-        m_program->recipeState().sourceRegister = u"egna"_s;
+        m_program->recipeState().recipe.sourceRegister = u"egna"_s;
         form().title = u"Blåbärspaj"_s;
         m_dialogs->answers = {A::Yes};
-        QVERIFY(RecipeEditing::deleteRecipe(*m_program));
+        QVERIFY(RecipeEditing::deleteRecipe(work()));
         for (const QString& title : {u"Citronkräm"_s, u"Dadelbollar"_s}) {
             form() = {title, {}, {}, {}, u"1"_s, {}, {}};
-            QVERIFY(RecipeEditing::saveRecipe(*m_program, RecipeEditing::Register::Own));
+            QVERIFY(RecipeEditing::saveRecipe(work(), RecipeEditing::Register::Own));
         }
         QCOMPARE(code(CatalogueSectionId::OwnRecipes, u"Dadelbollar"_s), u"receptegna1"_s);
         m_program->clearRegistration();

@@ -395,7 +395,7 @@ private slots:
         DayNamesForm form;
         form.fill(p.registration());
         form.setCell(1, 3, u"Onsdag"_s);
-        form.confirm(p);
+        form.confirm(p.registration(), p.dayNamesConfirmed, p.dialogs(), p.language());
         QVERIFY(s.files->save(s.path(u"a.diet"_s)));
         const QStringList names = fileLines(s.path(u"a.dnamn"_s));
         QCOMPARE(names.size(), 21);
@@ -548,6 +548,7 @@ private slots:
         QCOMPARE(s.dialogs.fileRequests[0].title, u"Save registration"_s);
         QCOMPARE(s.dialogs.fileRequests[0].filter, u"velkora (*.diet)"_s);
         QCOMPARE(s.dialogs.fileRequests[0].folder, s.path(u"reg"_s));
+        QCOMPARE(s.dialogs.fileRequests[0].fileName, QString()); // a new registration has no name yet
         QVERIFY(QFile::exists(s.path(u"kalle.diet"_s)));
         QCOMPARE(used(), QStringList{s.path(u"kalle.diet"_s)});
         QCOMPARE(s.program->registrationFile().windowTitle,
@@ -562,6 +563,12 @@ private slots:
         QCOMPARE(s.dialogs.fileRequests.last().title, u"Open registration"_s);
         QCOMPARE(used(), QStringList{s.path(u"kalle.diet"_s)}); // moved to the top, not listed twice
         QCOMPARE(s.reg().at(0, 0, 1).code.toString(), u"1_1"_s);
+
+        // "Spara beräkning" on the opened registration proposes its own file.
+        s.dialogs.fileNames.push_back(s.path(u"kalle.diet"_s));
+        QVERIFY(s.files->save());
+        QCOMPARE(s.dialogs.fileRequests.last().title, u"Save registration"_s);
+        QCOMPARE(s.dialogs.fileRequests.last().fileName, s.path(u"kalle.diet"_s));
     }
 
     // Opening asks to save a changed registration: Cancel keeps it, No and
@@ -655,13 +662,54 @@ private slots:
         s.dialogs.clear();
         s.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::Yes};
         s.files->replaceAll(1, u"Smör"_s, u"Smör{1_3}5@tsk"_s);
-        QVERIFY(QFile::exists(s.path(u"bytalla.diet"_s)));
         QCOMPARE(reg.at(0, 0, 1).code.toString(), u"1_3"_s);
         QCOMPARE(reg.at(0, 0, 1).name.toString(), u"Smör"_s); // read afresh from the table
         QCOMPARE(reg.at(3, 2, 1).name.toString(), u"Smör"_s); // rows 5 and 6 closed up
         QCOMPARE(reg.at(3, 2, 2).code.toString(), u"1_2"_s);
         QVERIFY(reg.modified);
         QVERIFY(s.dialogs.fileRequests.isEmpty());
+    }
+
+    // Open A, "Byt alla", save: the scratch file never becomes the
+    // registration's name or a recent entry, nothing of it is left beside
+    // the user's files or in the temporary folder, and the save goes to A.
+    void replaceAllLeavesNoScratchFile()
+    {
+        Session s;
+        const QDir temp = QDir::temp();
+        const QStringList scratchFilter{u"velkora-bytalla-*"_s};
+        const QStringList tempBefore = temp.entryList(scratchFilter, QDir::Dirs | QDir::Files);
+        put(s.reg(), 0, 0, 1, u"1_1"_s, 100, u"glas"_s, 200).name.set(u"Mjölk"_s);
+        put(s.reg(), 2, 0, 1, u"1_1"_s, 50, u"glas"_s, 200);
+        s.program->registrationFile().infoLines = {u"Kalles anteckningar"_s};
+        s.reg().dayNames[0] = u"Måndag"_s;
+        QVERIFY(s.files->save(s.path(u"A.diet"_s)));
+        QVERIFY(s.files->open(s.path(u"A.diet"_s)));
+        const RegistrationFileState opened = s.program->registrationFile();
+        const QStringList recentBefore = s.program->userLists().recentFiles.names();
+
+        s.dialogs.clear();
+        s.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::Yes};
+        s.files->replaceAll(1, u"Smör"_s, u"Smör{1_3}5@tsk"_s);
+        QCOMPARE(s.dialogs.messages, QStringList());
+        QCOMPARE(s.reg().at(2, 0, 1).name.toString(), u"Smör"_s);
+        QCOMPARE(s.reg().dayNames[0], u"Måndag"_s);
+        const RegistrationFileState& after = s.program->registrationFile();
+        QCOMPARE(after.fileName, opened.fileName);
+        QCOMPARE(after.windowTitle, opened.windowTitle);
+        QCOMPARE(after.registrationTitle, opened.registrationTitle);
+        QCOMPARE(after.infoLines, QStringList{u"Kalles anteckningar"_s});
+        QCOMPARE(s.program->userLists().recentFiles.names(), recentBefore);
+        QVERIFY(s.reg().modified);
+        QCOMPARE(QDir(s.folder.path()).entryList({u"bytalla*"_s}, QDir::Files), QStringList());
+        QCOMPARE(temp.entryList(scratchFilter, QDir::Dirs | QDir::Files), tempBefore);
+
+        // The save goes to A, with the dialog proposing it.
+        s.dialogs.fileNames = {s.path(u"A.diet"_s)};
+        QVERIFY(s.files->save());
+        QCOMPARE(s.dialogs.fileRequests.last().fileName, s.path(u"A.diet"_s));
+        QVERIFY(fileLines(s.path(u"A.diet"_s)).contains(u"1_3"_s));
+        QCOMPARE(QDir(s.folder.path()).entryList({u"bytalla*"_s}, QDir::Files), QStringList());
     }
 
     void deleteRegistrations()
@@ -696,7 +744,7 @@ private slots:
         form.setCell(1, 3, u"Tre"_s);
         form.setCell(1, 5, u"Fem"_s);
         QVERIFY(!s.program->dayNamesConfirmed);
-        form.confirm(*s.program);
+        form.confirm(s.reg(), s.program->dayNamesConfirmed, s.dialogs, s.program->language());
         QVERIFY(s.program->dayNamesConfirmed);
         QCOMPARE(s.dialogs.messages, QStringList{u"Nya dagsnamn klara"_s});
         const auto& names = s.reg().dayNames;

@@ -55,5 +55,6 @@ void DayNamesDialog::confirm()
         const QTableWidgetItem* item = m_grid->item(r, 1);
         m_form.setCell(1, r, item ? item->text() : QString());
     }
-    m_form.confirm(m_program);
+    m_form.confirm(m_program.registration(), m_program.dayNamesConfirmed, m_program.dialogs(),
+                   m_program.language());
 }

@@ -18,18 +18,13 @@ using namespace Qt::StringLiterals;
 FileCommands::FileCommands(MainWindow& form)
     : QObject(&form), m_form(form), m_program(form.program()),
       m_files(std::make_unique<RegistrationFiles>(form.program())),
-      m_recovery(std::make_unique<RecoveryCopy>(form.program(), *m_files))
+      m_recovery(std::make_unique<RecoveryCopy>(form.program().folder(), *m_files, form.program().dialogs(),
+                                                form.program().language()))
 {
     setObjectName(u"FileCommands"_s);
     // Every recalculation follows a change; the copy follows it within
     // seconds, and a saved or emptied registration removes it.
-    m_recoveryTimer.setSingleShot(true);
-    m_recoveryTimer.setInterval(RecoveryDelayMs);
-    connect(&m_recoveryTimer, &QTimer::timeout, this, [this] { m_recovery->update(); });
-    connect(&m_program, &Program::titleRefresh, this, [this] {
-        if (!m_recoveryTimer.isActive())
-            m_recoveryTimer.start();
-    });
+    connect(&m_program, &Program::titleRefresh, this, [this] { m_recovery->noteChange(); });
     m_dayNames = new DayNamesDialog(m_program, &form);
     m_statistics = new StatisticsWindow(m_program, *m_files, &form);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 #include <memory>
 
 class Program;
@@ -27,9 +26,6 @@ public:
 
     // At start: offers to restore a registration the last run left unsaved.
     void offerRecovery();
-    // The copy of the modified registration is written this long after a
-    // change at the latest.
-    static constexpr int RecoveryDelayMs = 2000;
 
 private:
     void replaceAll();
@@ -38,7 +34,6 @@ private:
     Program& m_program;
     std::unique_ptr<RegistrationFiles> m_files;
     std::unique_ptr<RecoveryCopy> m_recovery;
-    QTimer m_recoveryTimer;
     DayNamesDialog* m_dayNames;
     StatisticsWindow* m_statistics;
 };

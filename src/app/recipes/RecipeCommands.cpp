@@ -2,6 +2,7 @@
 
 #include "program/MainWindow.h"
 #include "program/Program.h"
+#include "program/ProgramRecipeWork.h"
 #include "program/WidgetNames.h"
 #include "recipes/CookbookWindow.h"
 #include "recipes/RecipeBrowserWindow.h"
@@ -48,9 +49,9 @@ RecipeCommands::RecipeCommands(MainWindow& form) : QObject(&form)
 
     connect(form.menuAction(u"Kokbok"_s), &QAction::triggered, m_cookbook, &CookbookWindow::openCookbook);
     connect(form.menuAction(u"Dividera ner ett recept"_s), &QAction::triggered, this,
-            [&program] { RecipeEditing::divideMeal(program); });
+            [&program] { RecipeEditing::divideMeal(recipeWork(program)); });
     connect(form.menuAction(u"Lägg upp recept i artikelregistret"_s), &QAction::triggered, this,
-            [&program] { RecipeEditing::storeMealAsFood(program); });
+            [&program] { RecipeEditing::storeMealAsFood(recipeWork(program)); });
 
     // "Recept" shows the recipe window directly. The cookbook carries most of
     // its commands, but storing a general recipe and "Radera arbetsgång" are

@@ -4,6 +4,7 @@
 #include "lang/LanguageText.h"
 #include "printing/PrintSelectionWindow.h"
 #include "program/Program.h"
+#include "program/ProgramRecipeWork.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +17,7 @@ RecipePrinter::RecipePrinter(Program& program, QWidget* window)
 bool RecipePrinter::print(RecipeOutput output)
 {
     ReportOutputs writer;
-    const RecipeReport::Result result = RecipeReport::print(m_program, output, writer);
+    const RecipeReport::Result result = RecipeReport::print(recipeWork(m_program), output, writer);
     if (result.outcome == RecipeReport::Outcome::Preview) {
         if (showPreview)
             showPreview(result.document);

@@ -1,6 +1,7 @@
 #include "recipes/RecipeWindow.h"
 
 #include "program/Program.h"
+#include "program/ProgramRecipeWork.h"
 #include "program/WidgetNames.h"
 #include "recipes/RecipeEditing.h"
 #include "recipes/RecipePrinter.h"
@@ -112,13 +113,13 @@ RecipeWindow::RecipeWindow(Program& program, QWidget* parent)
     connect(remove, &QPushButton::clicked, this, &RecipeWindow::deleteRecipe);
     connect(clear, &QPushButton::clicked, this, [this] {
         m_method->clear();
-        m_program.recipeState().form.method.clear();
+        m_program.recipeState().recipe.form.method.clear();
     });
 }
 
 void RecipeWindow::showForm()
 {
-    const RecipeForm f = m_program.recipeState().form;
+    const RecipeForm f = m_program.recipeState().recipe.form;
     m_showing = true;
     m_title->setText(f.title);
     m_group1->setText(f.group1);
@@ -136,7 +137,7 @@ void RecipeWindow::showForm()
 
 void RecipeWindow::takeForm()
 {
-    RecipeForm& f = m_program.recipeState().form;
+    RecipeForm& f = m_program.recipeState().recipe.form;
     f.title = m_title->text();
     f.group1 = m_group1->text();
     f.group2 = m_group2->text();
@@ -144,34 +145,45 @@ void RecipeWindow::takeForm()
     f.extra1 = m_extra1->text();
     f.extra2 = m_extra2->text();
     f.method = m_method->toPlainText();
-    f.cookedWeight = m_cooked->text();
+    // A finished weight is weighed for the amounts of the meal shown: the
+    // recipe belongs to that meal from now on.
+    if (f.cookedWeight != m_cooked->text()) {
+        f.cookedWeight = m_cooked->text();
+        const Registration& reg = m_program.registration();
+        m_program.recipeState().recipe.placeIn(reg.currentDay, reg.currentMeal);
+    }
 }
 
 void RecipeWindow::showWeightChange()
 {
-    m_weightChange->setText(
-        RecipeEditing::weightChangeText(m_program.registration(), m_program.recipeState().form));
+    // The finished weight compares with the raw weight of its own meal only.
+    const Registration& reg = m_program.registration();
+    const RecipeUnderWork& recipe = m_program.recipeState().recipe;
+    RecipeForm shown = recipe.form;
+    if (!recipe.belongsTo(reg.currentDay, reg.currentMeal))
+        shown.cookedWeight.clear();
+    m_weightChange->setText(RecipeEditing::weightChangeText(reg, shown));
 }
 
 bool RecipeWindow::saveOwn()
 {
     takeForm();
-    return RecipeEditing::saveRecipe(m_program, RecipeEditing::Register::Own);
+    return RecipeEditing::saveRecipe(recipeWork(m_program), RecipeEditing::Register::Own);
 }
 
 bool RecipeWindow::saveGeneral()
 {
     takeForm();
-    return RecipeEditing::saveRecipe(m_program, RecipeEditing::Register::General);
+    return RecipeEditing::saveRecipe(recipeWork(m_program), RecipeEditing::Register::General);
 }
 
 bool RecipeWindow::deleteRecipe()
 {
     takeForm();
-    const bool removed = RecipeEditing::deleteRecipe(m_program);
+    const bool removed = RecipeEditing::deleteRecipe(recipeWork(m_program));
     // Once the user has confirmed, the title is emptied whether or not the
     // recipe was found, and the window closes.
-    if (!m_program.recipeState().form.title.isEmpty())
+    if (!m_program.recipeState().recipe.form.title.isEmpty())
         return false;
     showForm();
     setWindowTitle(u"Recept"_s);

@@ -1,7 +1,7 @@
 #include "files/DayNamesForm.h"
 
 #include "base/Dialogs.h"
-#include "program/Program.h"
+#include "lang/LanguageText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,13 +33,13 @@ void DayNamesForm::fill(const Registration& registration)
     }
 }
 
-void DayNamesForm::confirm(Program& program)
+void DayNamesForm::confirm(Registration& reg, bool& confirmed, Dialogs& dialogs,
+                           const LanguageState& language)
 {
-    program.dayNamesConfirmed = true;
-    Registration& reg = program.registration();
+    confirmed = true;
     for (int n = 1; n < Rows; ++n) {
         const QString& text = m_cells[std::size_t(n)][1];
         reg.dayNames[std::size_t(n - 1)] = text.isEmpty() ? u"Dag %1"_s.arg(n) : text;
     }
-    program.dialogs().message(u"Nya dagsnamn klara"_s);
+    dialogs.message(languageText(language, u"Nya dagsnamn klara"_s));
 }

@@ -5,7 +5,8 @@
 #include <QString>
 #include <array>
 
-class Program;
+class Dialogs;
+struct LanguageState;
 
 // The inputs of the day-names window "Dagsnamn för utskrift": a grid of two
 // columns ("Dag nr", "Nytt namn") with a title row and one row per day.
@@ -28,9 +29,11 @@ public:
 
     // "Namnge dagar": "Dag 1" ... "Dag 21" and the current names.
     void fill(const Registration& registration);
-    // OK: the names taken (an empty cell gives the default name), the
-    // confirmed flag set, "Nya dagsnamn klara" shown.
-    void confirm(Program& program);
+    // OK: the names taken into the registration (an empty cell gives the
+    // default name), `confirmed` set (the program keeps it for every later
+    // registration of the run), "Nya dagsnamn klara" shown.
+    void confirm(Registration& registration, bool& confirmed, Dialogs& dialogs,
+                 const LanguageState& language);
 
 private:
     std::array<std::array<QString, Columns>, Rows> m_cells;

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -75,8 +76,10 @@ bool RegistrationFiles::save(const QString& handedOver)
     QString chosen = handedOver;
     const bool fromDialog = chosen.isEmpty();
     if (fromDialog) {
+        // A registration that has a file is saved under the same name unless
+        // the user chooses another: the dialog proposes it.
         chosen = dialogs.saveFileName(
-            {u"Save registration"_s, dietFilter(), registrationFolder(), QString(), false});
+            {u"Save registration"_s, dietFilter(), registrationFolder(), state.fileName, false});
         if (chosen.isEmpty())
             return false;
     }
@@ -93,20 +96,62 @@ bool RegistrationFiles::save(const QString& handedOver)
         dialogs.message(u"Kan ej spara beräkningen\n%1\n%2"_s.arg(QDir::toNativeSeparators(name), error));
         return false;
     }
-    state.windowTitle = name + u"   "_s + m_program.norm.caption;
-    state.registrationTitle = name;
-    state.fileName = name;
+    setSavedTitles(name);
     reg.modified = false;
     m_program.userLists().recentFiles.noteSaved(name);
-    if (onTitlesChanged)
-        onTitlesChanged();
-    writeSideFiles(name);
+    for (const QString& failure : writeSideFiles(name))
+        dialogs.message(failure);
+    if (onSaved)
+        onSaved();
     return true;
 }
 
-void RegistrationFiles::writeSideFiles(const QString& name)
+void RegistrationFiles::setSavedTitles(const QString& name)
 {
-    Dialogs& dialogs = m_program.dialogs();
+    RegistrationFileState& state = m_program.registrationFile();
+    state.windowTitle = name.isEmpty() ? QString() : name + u"   "_s + m_program.norm.caption;
+    state.registrationTitle = name;
+    state.fileName = name;
+    if (onTitlesChanged)
+        onTitlesChanged();
+}
+
+const Registration& RegistrationFiles::registration() const
+{
+    return m_program.registration();
+}
+
+bool RegistrationFiles::writeFileSet(const QString& name)
+{
+    const Registration& reg = m_program.registration();
+    return TextFile::writeLines(name, DietFormat::write(reg, reg.file, today())) &&
+           writeSideFiles(name).isEmpty();
+}
+
+bool RegistrationFiles::restore(const QString& dietName, const QString& fileName)
+{
+    m_program.clearRegistration();
+    DietFormat::ReadResult r;
+    if (readSideFilesBeforeDiet(dietName)) {
+        foodSource().refresh();
+        r = readDiet(dietName);
+    }
+    if (r.status != DietFormat::ReadResult::Status::Ok) {
+        m_program.clearRegistration();
+        m_program.recalculateAll();
+        return false;
+    }
+    setSavedTitles(fileName);
+    finishOpening();
+    // Restored, not saved: the save question still guards it.
+    m_program.registration().modified = true;
+    m_program.recalculateAll();
+    return true;
+}
+
+QStringList RegistrationFiles::writeSideFiles(const QString& name)
+{
+    QStringList failures;
     const Registration& reg = m_program.registration();
     const RegistrationFileState& state = reg.file;
 
@@ -115,7 +160,7 @@ void RegistrationFiles::writeSideFiles(const QString& name)
     const QString txt = SideFiles::withExtension(name, u".txt"_s);
     if (!state.infoLines.isEmpty()) {
         if (!TextFile::writeLines(txt, state.infoLines))
-            dialogs.message(u"Kan ej spara filen %1"_s.arg(QDir::toNativeSeparators(txt)));
+            failures << u"Kan ej spara filen %1"_s.arg(QDir::toNativeSeparators(txt));
     } else if (QFile::exists(txt)) {
         QFile::remove(txt);
     }
@@ -126,14 +171,14 @@ void RegistrationFiles::writeSideFiles(const QString& name)
     const QString dnamn = SideFiles::withExtension(name, u".dnamn"_s);
     if (m_program.dayNamesConfirmed || !reg.hasStandardDayNames()) {
         if (!TextFile::writeLines(dnamn, SideFiles::writeDayNames(reg.dayNames)))
-            dialogs.message(u"Kan ej spara dagsnamnen."_s);
+            failures << u"Kan ej spara dagsnamnen."_s;
     } else if (QFile::exists(dnamn)) {
         QFile::remove(dnamn);
     }
 
     const SideFiles::NormFile norm{m_program.norm.kind, m_program.norm.caption, m_program.norm.active};
     if (!TextFile::writeLines(SideFiles::withExtension(name, u".norm"_s), SideFiles::writeNorm(norm)))
-        dialogs.message(u"Kan ej spara aktuell norm"_s);
+        failures << u"Kan ej spara aktuell norm"_s;
 
     // The side file of the tool that made the norm, from this registration's
     // own inputs only. Without them (the norm came with a file whose side
@@ -144,12 +189,14 @@ void RegistrationFiles::writeSideFiles(const QString& name)
         const QString path = SideFiles::withExtension(name, tool->extension);
         const QStringList lines = tools.linesFor(tool->extension, state.toolLines);
         if (lines.isEmpty()) {
+            // Another registration's file of the same name must not be read as this one's.
             if (QFile::exists(path))
                 QFile::remove(path);
         } else if (!TextFile::writeLines(path, lines)) {
-            dialogs.message(tool->saveError);
+            failures << tool->saveError;
         }
     }
+    return failures;
 }
 
 bool RegistrationFiles::saveToOwnFile()
@@ -423,16 +470,30 @@ void RegistrationFiles::replaceAll(int row, const QString& listText, const QStri
     reg.modified = true;
     const int day = reg.currentDay;
     const int meal = reg.currentMeal;
-    // Reading back happens only when the rows were written: otherwise the
-    // file of that name would replace the registration in memory.
-    if (!save(replaceAllFileName())) {
+    // The scratch file set lives in a temporary folder of the program's own
+    // and goes with it. Reading back happens only when the set was written:
+    // otherwise a file of that name would replace the registration in memory.
+    const QTemporaryDir scratch(QDir(QDir::tempPath()).filePath(u"velkora-bytalla-XXXXXX"_s));
+    const QString scratchName = scratch.isValid() ? scratch.filePath(replaceAllFileName()) : QString();
+    if (scratchName.isEmpty() || !writeFileSet(scratchName)) {
+        dialogs.message(u"Kan ej spara beräkningen\n%1"_s.arg(QDir::toNativeSeparators(scratchName)));
         m_program.recalculateAll();
         return;
     }
-    open(replaceAllFileName());
-    reg.currentDay = day;
-    reg.currentMeal = meal;
-    reg.modified = true;
+    // The registration keeps its own name and titles.
+    const RegistrationFileState before = reg.file;
+    if (!restore(scratchName, before.fileName)) {
+        dialogs.message(u"Kan ej öppna beräkningen\n%1"_s.arg(QDir::toNativeSeparators(scratchName)));
+        return;
+    }
+    Registration& replaced = m_program.registration();
+    replaced.file.windowTitle = before.windowTitle;
+    replaced.file.registrationTitle = before.registrationTitle;
+    if (onTitlesChanged)
+        onTitlesChanged();
+    replaced.currentDay = day;
+    replaced.currentMeal = meal;
+    replaced.modified = true;
     m_program.recalculateAll();
 }
 

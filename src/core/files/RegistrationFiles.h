@@ -8,6 +8,7 @@
 #include <memory>
 
 class Program;
+class Registration;
 class TableFoodSource;
 
 // Saving and opening registrations with their side files ("Spara
@@ -39,11 +40,27 @@ public:
     bool openByName(const QString& fileName);
     // "Byt alla": the food of grid row `row` of the current meal replaced
     // everywhere by the food-list entry shown as `listText` with the hidden
-    // line `foodListLine`, then the registration saved as "bytalla.diet"
-    // and opened again, so every row is read afresh from the tables.
+    // line `foodListLine`, then the registration written as "bytalla.diet"
+    // in a temporary folder of the program's own and read back, so every
+    // row is read afresh from the tables. The scratch file never becomes
+    // the registration's name, a recent-list entry or a file beside the
+    // user's, and goes with its side files when done.
     void replaceAll(int row, const QString& listText, const QString& foodListLine);
     // "Radera beräkningar".
     void deleteRegistrations();
+
+    // The registration's whole file set under `dietName`: the ".diet" file,
+    // then the information text, day names, norm and the norm tool's
+    // inputs, as saving writes them, but without touching the titles, the
+    // recent list or the modified flag. False when any file failed.
+    bool writeFileSet(const QString& dietName);
+    // A file set written by `writeFileSet` read back, as opening reads a
+    // file (side files, norm and tools first, then the rows), as the
+    // modified registration of `fileName` (empty: a new one). False when
+    // the rows could not be read; the registration is then empty.
+    bool restore(const QString& dietName, const QString& fileName);
+
+    const Registration& registration() const;
 
     // The folder the dialogs start in (the registration folder).
     QString registrationFolder() const;
@@ -74,9 +91,14 @@ public:
     std::function<void()> onHideRecentList;
     std::function<void()> onRegistrationOpened;
     std::function<void()> onTitlesChanged;
+    // The registration was saved to its file.
+    std::function<void()> onSaved;
 
 private:
-    void writeSideFiles(const QString& dietName);
+    // The side files of a saved ".diet" file; the messages of those that
+    // could not be written.
+    QStringList writeSideFiles(const QString& dietName);
+    void setSavedTitles(const QString& dietName);
     void reportLeftOutRows(const DietFormat::ReadResult& r);
     bool readSideFilesBeforeDiet(const QString& fileName);
     bool readNormFile(const QString& fileName);

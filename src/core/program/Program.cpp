@@ -9,6 +9,7 @@
 #include "norms/NormTable.h"
 #include "norms/NormTools.h"
 #include "program/ProgramNormHost.h"
+#include "program/ProgramRecipeWork.h"
 #include "recipes/MealAdding.h"
 #include "registration/MealEditor.h"
 #include "surveys/DietSurvey.h"
@@ -21,7 +22,13 @@ using namespace Qt::StringLiterals;
 
 Program::Program(const QString& folder, Dialogs& dialogs, QObject* parent)
     : QObject(parent), m_folder(folder), m_dialogs(dialogs), m_registration(std::make_unique<Registration>()),
-      m_totals(std::make_unique<MealTotals>()), m_mealEditor(std::make_unique<MealEditor>(*this)),
+      m_totals(std::make_unique<MealTotals>()),
+      m_mealEditor(std::make_unique<MealEditor>(
+          MealEditor::Host{[this]() -> Registration& { return registration(); }, [this] { recalculateAll(); },
+                           m_dialogs, m_tables, m_language, m_settings, [this] { emit mealGridRefresh(); },
+                           [this] { emit searchFocusRequested(); },
+                           [this](int row, int column) { emit gridFocusRequested(row, column); },
+                           [this](int day) { emit currentDayChanging(day); }})),
       m_normHost(std::make_unique<ProgramNormHost>(*this)),
       m_normTools(std::make_unique<NormTools>(*m_normHost, m_toolSideFiles)),
       m_dietSurvey(std::make_unique<DietSurvey>(DietSurvey::Services{
@@ -176,10 +183,10 @@ void Program::clearRegistration()
 {
     m_registration->startFresh();
     if (!m_startUpInProgress)
-        m_recipeState.form = RecipeForm();
+        m_recipeState.recipe = RecipeUnderWork();
     // A norm some tool computed belongs to the person it was computed for.
     if (m_toolSideFiles.byNormKind(norm.kind))
-        NormTable::chooseStartUpNorm(m_tables, norm);
+        NormTable::chooseStartUpNorm(m_tables, normEdition(), norm);
 }
 
 bool Program::newCalculation()
@@ -258,14 +265,37 @@ void Program::enterInSearchBox()
     m_search.searchAndFocus(text);
 }
 
+namespace
+{
+
+MealAdding::Context addingContext(Program& program)
+{
+    return MealAdding::Context{
+        recipeWork(program),
+        program.dietSurvey(),
+        [&program] { program.clearRegistration(); },
+        [&program](const QString& name, const QString& line, int meal) {
+            program.recordFoodAdded(name, line, meal);
+        },
+        [&program] {
+            if (program.rightClickHintPending) {
+                program.rightClickHintPending = false;
+                emit program.hintRequested(u"Högerklick på livsmedlet visar olika enheter"_s);
+            }
+        },
+        [&program](int row, int column) { emit program.gridFocusRequested(row, column); }};
+}
+
+} // namespace
+
 bool Program::addCatalogueItemToMeal(const QString& foodListLine, int row, bool insert)
 {
-    return MealAdding::AddCatalogueItemToMeal(*this, foodListLine, row, insert);
+    return MealAdding::AddCatalogueItemToMeal(addingContext(*this), foodListLine, row, insert);
 }
 
 bool Program::loadRecipe(const QString& code)
 {
-    return MealAdding::LoadRecipe(*this, code);
+    return MealAdding::LoadRecipe(addingContext(*this), code);
 }
 
 void Program::applySettings()

@@ -3,6 +3,7 @@
 #include "base/Dialogs.h"
 #include "lang/LanguageText.h"
 #include "program/Program.h"
+#include "program/ProgramRecipeWork.h"
 #include "recipes/MealAdding.h"
 #include "recipes/RecipeBrowsing.h"
 #include "recipes/RecipeEditing.h"
@@ -304,7 +305,7 @@ bool Cookbook::chooseUnit(int row, int line)
 
 void Cookbook::giveForm()
 {
-    RecipeForm& f = m_program.recipeState().form;
+    RecipeForm& f = m_program.recipeState().recipe.form;
     f.title = form.title;
     f.group1 = form.group1;
     f.group2 = form.group2;
@@ -315,7 +316,7 @@ void Cookbook::giveForm()
 
 void Cookbook::takeForm()
 {
-    const RecipeForm& f = m_program.recipeState().form;
+    const RecipeForm& f = m_program.recipeState().recipe.form;
     form.title = f.title;
     form.group1 = f.group1;
     form.group2 = f.group2;
@@ -327,10 +328,8 @@ void Cookbook::takeForm()
 bool Cookbook::save()
 {
     giveForm();
-    if (!RecipeEditing::saveRecipe(m_program, RecipeEditing::Register::Own))
+    if (!RecipeEditing::saveRecipe(recipeWork(m_program), RecipeEditing::Register::Own))
         return false; // the recipe stays changed: nothing was stored
-    // The recipe under work is now an own recipe, so a delete finds it there.
-    m_program.recipeState().sourceRegister = u"egna"_s;
     m_program.recipeState().recipeChanged = false;
     m_list.clear();
     return true;
@@ -372,9 +371,9 @@ bool Cookbook::deleteRecipe()
     }
     // The cookbook lists and saves own recipes only: its delete never
     // reaches into the general register, whatever was loaded last.
-    state.sourceRegister = u"egna"_s;
-    const bool removed = RecipeEditing::deleteRecipe(m_program);
-    if (!state.form.title.isEmpty())
+    state.recipe.sourceRegister = u"egna"_s;
+    const bool removed = RecipeEditing::deleteRecipe(recipeWork(m_program));
+    if (!state.recipe.form.title.isEmpty())
         return false; // the user did not confirm
     // The user chose to delete the recipe under work: nothing is left to save.
     state.recipeChanged = false;
@@ -424,5 +423,6 @@ bool Cookbook::allowMainWindow()
 
 bool Cookbook::writeRegisterList(const QList<QStringList>& titleAndGroups)
 {
-    return RecipeRegisterList::write(m_program, titleAndGroups);
+    return RecipeRegisterList::write(m_program.folder(), m_program.settings().ownerText, m_program.dialogs(),
+                                     titleAndGroups);
 }

@@ -1,15 +1,18 @@
 #include "recipes/MealAdding.h"
 
-#include "lang/LanguageText.h"
 #include "base/Dialogs.h"
-#include "program/Program.h"
+#include "catalogue/FoodCatalogue.h"
+#include "lang/LanguageText.h"
 #include "recipes/Kodgram.h"
 #include "recipes/RecipeEditing.h"
+#include "recipes/RecipeState.h"
 #include "recipes/RecipeTable.h"
 #include "registration/FoodLookup.h"
 #include "registration/MealEditor.h"
 #include "registration/MealGridText.h"
+#include "registration/Registration.h"
 #include "surveys/DietSurvey.h"
+#include "tables/TableStore.h"
 #include "text/LenientNumber.h"
 
 using namespace Qt::StringLiterals;
@@ -31,7 +34,7 @@ NutrientValues withoutMissing(const NutrientValues& v)
 
 // Makes the rows in use of a recipe: the ingredient into `r`. False when no
 // table holds the code (the row then stays free).
-bool fillIngredient(const Program& program, const KodgramEntry& e, double divisor, MealRow& r)
+bool fillIngredient(const TableStore& tables, const KodgramEntry& e, double divisor, MealRow& r)
 {
     if (e.code.contains(u':')) {
         r = MealRow();
@@ -42,8 +45,7 @@ bool fillIngredient(const Program& program, const KodgramEntry& e, double diviso
         r.grams = float(ParseLenientNumber(e.grams));
         return true;
     }
-    const std::optional<FoundFood> found =
-        FoodLookup::find(program.tables(), FoodLookup::recipeOrder(), e.code);
+    const std::optional<FoundFood> found = FoodLookup::find(tables, FoodLookup::recipeOrder(), e.code);
     if (!found)
         return false;
     const FoodRecord& f = found->record;
@@ -79,13 +81,13 @@ MealRow markerRow(const QString& text)
 // line's name is the recipe's listed title, so the recipe is found again by
 // it. A line whose title is no longer listed finds nothing: its old position
 // may now belong to another recipe. Only a line without a name goes by its code.
-QString currentRecipeCode(const Program& program, const QString& code, const QString& name)
+QString currentRecipeCode(const FoodCatalogue& catalogue, const QString& code, const QString& name)
 {
     if (name.isEmpty())
         return code;
     const bool own = code.contains(u"receptegna"_s);
-    const CatalogueSection& section = program.catalogue().section(own ? CatalogueSectionId::OwnRecipes
-                                                                      : CatalogueSectionId::GeneralRecipes);
+    const CatalogueSection& section =
+        catalogue.section(own ? CatalogueSectionId::OwnRecipes : CatalogueSectionId::GeneralRecipes);
     QString byName;
     for (const CatalogueEntry& e : section.entries()) {
         if (e.code == code && e.name == name)
@@ -107,10 +109,11 @@ QString codeOfLine(const QString& line)
     return line.mid(open + 1, close - open - 1);
 }
 
-bool AddCatalogueItemToMeal(Program& program, const QString& foodListLine, int row, bool insert)
+bool AddCatalogueItemToMeal(const Context& context, const QString& foodListLine, int row, bool insert)
 {
-    Registration& reg = program.registration();
-    Dialogs& dialogs = program.dialogs();
+    const RecipeWork& work = context.work;
+    Registration& reg = work.registration;
+    Dialogs& dialogs = work.dialogs;
     const QString code = codeOfLine(foodListLine);
     if (code.isEmpty())
         return false; // no item selected, or a section heading
@@ -123,7 +126,7 @@ bool AddCatalogueItemToMeal(Program& program, const QString& foodListLine, int r
     }
     // While the diet-survey window is open a food goes into the survey table
     // and the meals are not touched (recipes still go into the meal).
-    const bool toSurvey = !recipe && program.dietSurvey().receivesFoods();
+    const bool toSurvey = !recipe && context.survey.receivesFoods();
     // A meal never loses a row to an added food: a full meal refuses it, and
     // an insert that would push row 199 out of the meal is refused too.
     if (!toSurvey && (row == 0 ? reg.mealFull() : (insert && reg.current(Registration::LastRow).inUse()))) {
@@ -133,24 +136,21 @@ bool AddCatalogueItemToMeal(Program& program, const QString& foodListLine, int r
 
     if (!toSurvey)
         reg.takeUndoCopy();
-    if (program.rightClickHintPending) {
-        program.rightClickHintPending = false;
-        emit program.hintRequested(u"Högerklick på livsmedlet visar olika enheter"_s);
-    }
+    context.firstAddHint();
     const qsizetype brace = foodListLine.indexOf(u'{');
-    program.recordFoodAdded(foodListLine.left(brace), foodListLine, reg.currentMeal);
+    context.recordFoodAdded(foodListLine.left(brace), foodListLine, reg.currentMeal);
 
     if (recipe)
-        return LoadRecipe(program, currentRecipeCode(program, code, foodListLine.left(brace)));
+        return LoadRecipe(context, currentRecipeCode(work.catalogue, code, foodListLine.left(brace)));
 
-    const std::optional<FoundFood> found = FoodLookup::find(program.tables(), FoodLookup::addOrder(), code);
+    const std::optional<FoundFood> found = FoodLookup::find(work.tables, FoodLookup::addOrder(), code);
     if (!found) {
         dialogs.message(u"Livsmedel med nr %1 finns ej."_s.arg(code));
         return false;
     }
     const FoodRecord& f = found->record;
     if (toSurvey)
-        return program.dietSurvey().addFood(f);
+        return context.survey.addFood(f);
     if (found->table == u"fabrikant"_s) {
         if (f.unit == u"tablett"_s)
             dialogs.message(u"Skriv 100 gram för en tablett, 200 gram för två osv."_s);
@@ -179,32 +179,34 @@ bool AddCatalogueItemToMeal(Program& program, const QString& foodListLine, int r
     reg.modified = true;
     reg.currentRow = row;
     reg.currentColumn = MealGridText::Grams;
-    program.recalculateAll();
-    emit program.gridFocusRequested(row, MealGridText::Grams);
+    work.recalculate();
+    context.focusGrid(row, MealGridText::Grams);
     if (r.unit.toString() == u"Tablett"_s)
         dialogs.message(u"100 gram motsvarar en tablett"_s);
     return true;
 }
 
-bool LoadRecipe(Program& program, const QString& code)
+bool LoadRecipe(const Context& context, const QString& code)
 {
-    Registration& reg = program.registration();
-    Dialogs& dialogs = program.dialogs();
-    RecipeState& state = program.recipeState();
+    const RecipeWork& work = context.work;
+    Registration& reg = work.registration;
+    Dialogs& dialogs = work.dialogs;
+    RecipeState& state = work.recipes;
 
     if (state.cookbookOpen) {
         if (state.recipeChanged &&
             dialogs.askYesNoCancel(u"Save recipe before loading?"_s) != Dialogs::Answer::No)
             return false;
-        program.clearRegistration();
+        context.clearRegistration();
         state.recipeChanged = false;
     }
 
     const bool own = code.contains(u"receptegna"_s);
-    state.sourceRegister = own ? u"egna"_s : u"allm"_s;
+    state.recipe.sourceRegister =
+        QString::fromUtf16(own ? RecipeUnderWork::OwnRegister : RecipeUnderWork::GeneralRegister);
     // A recipe is found by its listed name: the catalogue entry with this code.
-    const CatalogueSection& section = program.catalogue().section(own ? CatalogueSectionId::OwnRecipes
-                                                                      : CatalogueSectionId::GeneralRecipes);
+    const CatalogueSection& section =
+        work.catalogue.section(own ? CatalogueSectionId::OwnRecipes : CatalogueSectionId::GeneralRecipes);
     QString title;
     for (const CatalogueEntry& e : section.entries()) {
         if (e.code == code) {
@@ -214,12 +216,12 @@ bool LoadRecipe(Program& program, const QString& code)
     }
     const QString table = QString::fromUtf16(own ? RecipeTable::Own : RecipeTable::General);
     const std::optional<RecipeRecord> recipe =
-        title.isEmpty() ? std::nullopt : RecipeTable::find(program.tables(), table, title);
+        title.isEmpty() ? std::nullopt : RecipeTable::find(work.tables, table, title);
     if (!recipe) {
         dialogs.message(u"Hittar inte receptet"_s);
         return false;
     }
-    RecipeForm& form = state.form;
+    RecipeForm& form = state.recipe.form;
     form.method = recipe->description;
     form.title = recipe->title;
     form.group1 = recipe->group1;
@@ -238,23 +240,28 @@ bool LoadRecipe(Program& program, const QString& code)
     if (divisor < 0.01 || state.cookbookOpen)
         divisor = 1;
     if (divisor > 1.99) {
-        const QString q =
-            languageText(program.language(), u"Receptet är på "_s) + QString::number(*recipe->portions) +
-            languageText(program.language(), u"   portioner. Vill du dela ner till en portion?"_s);
+        const QString q = languageText(work.language, u"Receptet är på "_s) +
+                          QString::number(*recipe->portions) +
+                          languageText(work.language, u"   portioner. Vill du dela ner till en portion?"_s);
         if (dialogs.askYesNo(q) == Dialogs::Answer::No)
             divisor = 1;
     }
-    // The finished weight belongs to the stored amounts and is divided with them.
+    // The recipe under work is now this one, in the current meal: its
+    // finished weight and portions belong to the stored amounts and are
+    // divided with them, so that a print or a save of the meal uses amounts
+    // and portions that belong together.
     form.cookedWeight.clear();
     if (const double cooked = ParseLenientNumber(recipe->reserv3); cooked > 0)
-        form.cookedWeight = RecipeEditing::gramsText(cooked / divisor);
+        form.cookedWeight = RecipeEditing::gramsText(cooked);
+    state.recipe.placeIn(reg.currentDay, reg.currentMeal);
+    state.recipe.dividedDown(divisor);
 
     bool markers = false;
     if (!state.cookbookOpen) {
         if (state.markRecipeRows == RecipeState::Markers::NotAsked)
             state.markRecipeRows =
-                dialogs.askYesNo(languageText(program.language(),
-                                              u"Ska receptets början och slut markeras i måltiden?"_s)) ==
+                dialogs.askYesNo(
+                    languageText(work.language, u"Ska receptets början och slut markeras i måltiden?"_s)) ==
                         Dialogs::Answer::Yes
                     ? RecipeState::Markers::Yes
                     : RecipeState::Markers::No;
@@ -281,7 +288,7 @@ bool LoadRecipe(Program& program, const QString& code)
             continue;
         }
         MealRow r;
-        if (fillIngredient(program, e, divisor, r))
+        if (fillIngredient(work.tables, e, divisor, r))
             reg.editCurrent(target) = r;
         else if (!gone.contains(e.code))
             gone.append(e.code);
@@ -291,7 +298,7 @@ bool LoadRecipe(Program& program, const QString& code)
     if (markers)
         write(markerRow(u"---:"_s));
     reg.modified = true;
-    program.recalculateAll();
+    work.recalculate();
     if (!gone.isEmpty())
         dialogs.message(
             u"Livsmedel med nr %1 i receptet finns inte längre i tabellerna; de raderna lämnades tomma."_s

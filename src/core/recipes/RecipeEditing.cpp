@@ -1,12 +1,16 @@
 #include "recipes/RecipeEditing.h"
 
-#include "catalogue/CatalogueLoader.h"
-#include "lang/LanguageText.h"
 #include "base/Dialogs.h"
-#include "program/Program.h"
+#include "catalogue/CatalogueLoader.h"
+#include "catalogue/FoodCatalogue.h"
+#include "lang/LanguageText.h"
 #include "recipes/Kodgram.h"
+#include "recipes/RecipeState.h"
 #include "recipes/RecipeTable.h"
+#include "recipes/RecipeUnderWork.h"
+#include "recipes/RecipeWork.h"
 #include "registration/FoodLookup.h"
+#include "registration/MealTotals.h"
 #include "registration/Registration.h"
 #include "tables/TableLayout.h"
 #include "tables/TableStore.h"
@@ -16,6 +20,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -32,9 +37,9 @@ QString wholeNumber(float value)
 }
 
 // Why the current meal cannot be stored as a recipe; empty when it can.
-QString ingredientProblem(const Program& program)
+QString ingredientProblem(const RecipeWork& work)
 {
-    const Registration& reg = program.registration();
+    const Registration& reg = work.registration;
     bool any = false;
     QStringList gone;
     for (int row = Registration::FirstRow; row <= Registration::LastRow; ++row) {
@@ -48,7 +53,7 @@ QString ingredientProblem(const Program& program)
             return u"Raden \"%1\" innehåller ! eller ; och kan inte sparas i ett recept."_s.arg(code);
         // A recipe keeps only the code: a food that has left the tables
         // since it was put in the meal would load as an empty row.
-        if (!code.contains(u':') && !FoodLookup::find(program.tables(), FoodLookup::recipeOrder(), code))
+        if (!code.contains(u':') && !FoodLookup::find(work.tables, FoodLookup::recipeOrder(), code))
             gone.append(code);
     }
     if (!any)
@@ -88,6 +93,24 @@ double rawWeight(const Registration& reg)
 }
 
 } // namespace
+
+NutrientValues perHundredGrams(const NutrientValues& mealSum, double rawGrams, double finishedGrams)
+{
+    NutrientValues out{};
+    if (finishedGrams <= 0)
+        return out;
+    std::array<double, Nutrient::Count> total{};
+    for (int i = 0; i < Nutrient::Count; ++i)
+        total[std::size_t(i)] = double(mealSum[std::size_t(i)]);
+    // What cooking changes is water: what boils off leaves the water, what
+    // rice or pasta takes up joins it (the yield-factor practice for
+    // composite dishes). Everything else stays in the dish.
+    double& water = total[Nutrient::Water];
+    water = std::max(0.0, water - (rawGrams - finishedGrams));
+    for (int i = 0; i < Nutrient::Count; ++i)
+        out[std::size_t(i)] = float(total[std::size_t(i)] * 100.0 / finishedGrams);
+    return out;
+}
 
 std::optional<double> cookedWeightOf(const RecipeForm& form)
 {
@@ -136,26 +159,26 @@ QString encodeIngredients(const Registration& reg)
     return Kodgram::format(entries);
 }
 
-void reloadRecipeSections(Program& program)
+void reloadRecipeSections(const RecipeWork& work)
 {
-    CatalogueLoader::loadRecipes(program.tables(), program.catalogue());
-    emit program.catalogueChanged();
+    CatalogueLoader::loadRecipes(work.tables, work.catalogue);
+    work.catalogueChanged();
 }
 
-bool saveRecipe(Program& program, Register target)
+bool saveRecipe(const RecipeWork& work, Register target)
 {
-    Dialogs& dialogs = program.dialogs();
-    const RecipeForm& form = program.recipeState().form;
+    Dialogs& dialogs = work.dialogs;
+    const RecipeForm& form = work.recipes.recipe.form;
     const bool general = target == Register::General;
 
     if (const QString problem = titleProblem(form.title); !problem.isEmpty()) {
-        dialogs.message(languageText(program.language(), problem));
+        dialogs.message(languageText(work.language, problem));
         return false;
     }
     if (general &&
         dialogs.askYesNoCancel(u"Säkert du vill spara i ALLMÄNNA RECEPTREGISTRET?"_s) != Dialogs::Answer::Yes)
         return false;
-    if (const QString problem = ingredientProblem(program); !problem.isEmpty()) {
+    if (const QString problem = ingredientProblem(work); !problem.isEmpty()) {
         dialogs.message(problem);
         return false;
     }
@@ -172,19 +195,24 @@ bool saveRecipe(Program& program, Register target)
         }
         portions = n;
     }
-    const std::optional<double> cooked = cookedWeightOf(form);
+    const Registration& reg = work.registration;
+    RecipeUnderWork& recipe = work.recipes.recipe;
+    // A finished weight weighed for another meal's amounts is not this meal's.
+    std::optional<double> cooked;
+    if (recipe.belongsTo(reg.currentDay, reg.currentMeal))
+        cooked = cookedWeightOf(form);
     if (cooked && *cooked < 0.1) {
         dialogs.message(
             u"Färdig vikt måste vara ett antal gram större än 0 (\"%1\" går inte)."_s.arg(form.cookedWeight));
         return false;
     }
 
-    TableStore& store = program.tables();
+    TableStore& store = work.tables;
     const QString table = QString::fromUtf16(general ? RecipeTable::General : RecipeTable::Own);
     const bool exists = RecipeTable::find(store, table, form.title).has_value();
     if (exists) {
-        if (dialogs.askYesNo(languageText(program.language(),
-                                          u"Recept med detta namn finns redan, vill du ersätta det?"_s)) !=
+        if (dialogs.askYesNo(
+                languageText(work.language, u"Recept med detta namn finns redan, vill du ersätta det?"_s)) !=
             Dialogs::Answer::Yes)
             return false;
     } else if (RecipeTable::count(store, table) >= FoodCatalogue::RecipeCapacity) {
@@ -197,7 +225,7 @@ bool saveRecipe(Program& program, Register target)
     rec.title = form.title;
     rec.group1 = form.group1.left(30);
     rec.group2 = form.group2.left(30);
-    rec.kodgram = encodeIngredients(program.registration());
+    rec.kodgram = encodeIngredients(work.registration);
     rec.description = form.method;
     rec.portions = portions;
     if (cooked)
@@ -218,39 +246,45 @@ bool saveRecipe(Program& program, Register target)
         dialogs.message(u"Receptet kunde inte sparas: %1"_s.arg(error));
         return false;
     }
-    reloadRecipeSections(program);
+    // The recipe under work is now the stored one: a delete finds it in the
+    // register it went to, and its fields describe this meal's rows.
+    recipe.sourceRegister =
+        QString::fromUtf16(general ? RecipeUnderWork::GeneralRegister : RecipeUnderWork::OwnRegister);
+    recipe.placeIn(reg.currentDay, reg.currentMeal);
+    reloadRecipeSections(work);
     dialogs.message(general ? form.title + u" upplagd i allmänna receptregistret."_s
-                            : form.title +
-                                  languageText(program.language(), u" upplagt i egna receptregistret"_s));
+                            : form.title + languageText(work.language, u" upplagt i egna receptregistret"_s));
     return true;
 }
 
-bool deleteRecipe(Program& program)
+bool deleteRecipe(const RecipeWork& work)
 {
-    Dialogs& dialogs = program.dialogs();
-    RecipeState& state = program.recipeState();
-    const QString title = state.form.title;
-    if (dialogs.askYesNo(languageText(program.language(), u"Säkert att du vill radera "_s) + title) !=
+    Dialogs& dialogs = work.dialogs;
+    RecipeState& state = work.recipes;
+    const QString title = state.recipe.form.title;
+    if (dialogs.askYesNo(languageText(work.language, u"Säkert att du vill radera "_s) + title) !=
         Dialogs::Answer::Yes)
         return false;
-    const QString table =
-        QString::fromUtf16(state.sourceRegister == u"egna"_s ? RecipeTable::Own : RecipeTable::General);
-    const bool removed = RecipeTable::remove(program.tables(), table, title);
+    // The recipe the window shows is deleted from the register it belongs
+    // to; one composed in the meal and never stored looks in the general one.
+    const bool own = state.recipe.sourceRegister == QString::fromUtf16(RecipeUnderWork::OwnRegister);
+    const QString table = QString::fromUtf16(own ? RecipeTable::Own : RecipeTable::General);
+    const bool removed = RecipeTable::remove(work.tables, table, title);
     if (!removed)
         dialogs.message(u"Cannot find "_s + title);
-    state.form.method.clear();
-    state.form.title.clear();
-    reloadRecipeSections(program);
+    state.recipe.form.method.clear();
+    state.recipe.form.title.clear();
+    state.recipe.sourceRegister.clear();
+    reloadRecipeSections(work);
     return removed;
 }
 
-bool divideMeal(Program& program)
+bool divideMeal(const RecipeWork& work)
 {
-    Dialogs& dialogs = program.dialogs();
+    Dialogs& dialogs = work.dialogs;
     const std::optional<QString> answer = dialogs.input(
         u"Dela ner ett recept till 1 port"_s,
-        languageText(program.language(), u"Ange hur många portioner receptet är beräknat för: "_s), u"4"_s,
-        false);
+        languageText(work.language, u"Ange hur många portioner receptet är beräknat för: "_s), u"4"_s, false);
     if (!answer)
         return false;
     if (dialogs.askYesNo(u"Alla vikter i den pågående måltiden kommer nu att divideras med "_s + *answer +
@@ -261,30 +295,32 @@ bool divideMeal(Program& program)
         dialogs.message(u"Fel antal portioner"_s);
         return false;
     }
-    Registration& reg = program.registration();
+    Registration& reg = work.registration;
     reg.takeUndoCopy();
     for (int row = Registration::FirstRow; row <= Registration::LastRow; ++row) {
         if (reg.current(row).inUse())
             reg.editCurrent(row).grams = float(double(reg.current(row).grams) / n);
     }
-    // The finished weight describes the meal's amounts, so it is divided with them.
-    RecipeForm& form = program.recipeState().form;
-    if (const std::optional<double> cooked = cookedWeightOf(form); cooked && *cooked > 0)
-        form.cookedWeight = gramsText(*cooked / n);
+    // The finished weight and the portions of the recipe in this meal
+    // describe its amounts, so they follow them; a recipe of another meal
+    // keeps its own.
+    RecipeUnderWork& recipe = work.recipes.recipe;
+    if (recipe.belongsTo(reg.currentDay, reg.currentMeal))
+        recipe.dividedDown(n);
     reg.modified = true;
-    program.recalculateAll();
+    work.recalculate();
     return true;
 }
 
-bool storeMealAsFood(Program& program)
+bool storeMealAsFood(const RecipeWork& work)
 {
-    Dialogs& dialogs = program.dialogs();
+    Dialogs& dialogs = work.dialogs;
     if (dialogs.askYesNoCancel(languageText(
-            program.language(), u"Vill du lägga upp denna måltid som artikel i livsmedelsregistret?"_s)) !=
+            work.language, u"Vill du lägga upp denna måltid som artikel i livsmedelsregistret?"_s)) !=
         Dialogs::Answer::Yes)
         return false;
     const std::optional<QString> name = dialogs.input(
-        QString(), languageText(program.language(), u"Skriv namnet på den nya artikeln: "_s), {}, false);
+        QString(), languageText(work.language, u"Skriv namnet på den nya artikeln: "_s), {}, false);
     if (!name)
         return false;
     const std::vector<TableLayout::Field>& fields =
@@ -298,16 +334,18 @@ bool storeMealAsFood(Program& program)
         return false;
     }
 
-    const Registration& reg = program.registration();
-    // The weight offered is the finished weight typed in the recipe window,
-    // else the raw sum of the meal.
-    const std::optional<double> cooked = cookedWeightOf(program.recipeState().form);
+    const Registration& reg = work.registration;
+    // The weight offered is the finished weight of the recipe in this meal,
+    // else the meal's own gram sum: a weight weighed for another meal's
+    // amounts would make the food as many times too dense.
+    const std::optional<double> cooked = work.recipes.recipe.cookedWeightIn(reg.currentDay, reg.currentMeal);
+    const double raw = rawWeight(reg);
     const QString offered = cooked && *cooked >= 0.1
                                 ? gramsText(*cooked)
-                                : QString::number(static_cast<qint64>(std::llround(rawWeight(reg))));
-    const std::optional<QString> finished = dialogs.input(
-        languageText(program.language(), u"Alla artiklar läggs upp per 100 gram"_s),
-        languageText(program.language(), u"Ange vad det färdiga receptet väger"_s), offered, false);
+                                : QString::number(static_cast<qint64>(std::llround(raw)));
+    const std::optional<QString> finished =
+        dialogs.input(languageText(work.language, u"Alla artiklar läggs upp per 100 gram"_s),
+                      languageText(work.language, u"Ange vad det färdiga receptet väger"_s), offered, false);
     if (!finished)
         return false;
     const double finishedGrams = ParseLenientNumber(*finished);
@@ -317,7 +355,7 @@ bool storeMealAsFood(Program& program)
         return false;
     }
 
-    TableStore& store = program.tables();
+    TableStore& store = work.tables;
     QSqlDatabase db = store.database();
     // Own foods are created only in reserved records, the first one in code order.
     QSqlQuery find(db);
@@ -340,7 +378,8 @@ bool storeMealAsFood(Program& program)
         return false;
     }
 
-    const MealTotals::Values& sum = program.totals().mealSum[reg.currentDay][reg.currentMeal];
+    const NutrientValues per100 =
+        perHundredGrams(work.totals.mealSum[reg.currentDay][reg.currentMeal], raw, finishedGrams);
     QString sql = u"UPDATE \"egna\" SET %1 = ?, %2 = ?, %3 = ?"_s.arg(
         TableLayout::quoted(fields[TableLayout::Livsmedel].name),
         TableLayout::quoted(fields[TableLayout::Portionsstorlek].name),
@@ -354,7 +393,7 @@ bool storeMealAsFood(Program& program)
     update.addBindValue(finishedGrams);
     update.addBindValue(u"port"_s);
     for (int i = 0; i < Nutrient::Count; ++i)
-        update.addBindValue(double(sum[std::size_t(i)]) / w);
+        update.addBindValue(double(per100[std::size_t(i)]));
     update.addBindValue(rowid);
     if (!update.exec()) {
         dialogs.message(u"Artikeln kunde inte sparas: %1"_s.arg(update.lastError().text()));
@@ -362,8 +401,8 @@ bool storeMealAsFood(Program& program)
     }
     // The own-food section is read again, so the new food is listed and can
     // be added at once: its code is the record's key, which never changes.
-    CatalogueLoader::loadOwn(store, program.catalogue());
-    emit program.catalogueChanged();
+    CatalogueLoader::loadOwn(store, work.catalogue);
+    work.catalogueChanged();
     dialogs.message(u"\""_s + *name + u"\"  är upplagt och kan användas direkt."_s);
     return true;
 }

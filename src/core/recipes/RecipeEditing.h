@@ -1,9 +1,11 @@
 #pragma once
 
+#include "catalogue/Nutrients.h"
+
 #include <QString>
 #include <optional>
 
-class Program;
+struct RecipeWork;
 class Registration;
 struct RecipeForm;
 
@@ -37,23 +39,30 @@ QString encodeIngredients(const Registration& registration);
 // Stores the current meal with the recipe window's fields in `recept` (own)
 // or `recept2` (general), replacing a recipe of the same title on the user's
 // Yes. The recipe sections are rebuilt, so the recipe is listable at once.
-bool saveRecipe(Program& program, Register target);
+bool saveRecipe(const RecipeWork& work, Register target);
 
 // Deletes the recipe titled as in the recipe window from the register the last
 // recipe was loaded from (the general one before any load). The title and
 // method are emptied in any case once the user has confirmed.
-bool deleteRecipe(Program& program);
+bool deleteRecipe(const RecipeWork& work);
 
 // "Dividera ner ett recept": every used row's grams divided by the number of
 // portions the user gives, and the finished weight with them.
-bool divideMeal(Program& program);
+bool divideMeal(const RecipeWork& work);
+
+// Nutrients per 100 g of a finished dish from the meal's sums, its raw
+// weight and its finished weight. The weight lost in cooking is taken from
+// the water (and the weight gained added to it) before dividing, so water
+// and the other constituents of 100 g of the dish never add up to more
+// than the dish. Water never goes below 0.
+NutrientValues perHundredGrams(const NutrientValues& mealSum, double rawGrams, double finishedGrams);
 
 // "Lägg upp recept i artikelregistret": the current meal as a new food in the
 // first reserved record of `egna`, nutrients per 100 g of the finished weight
 // (offered from the recipe window's finished weight when one is typed).
-bool storeMealAsFood(Program& program);
+bool storeMealAsFood(const RecipeWork& work);
 
 // Rebuilds the two recipe sections of the catalogue and tells the food list.
-void reloadRecipeSections(Program& program);
+void reloadRecipeSections(const RecipeWork& work);
 
 } // namespace RecipeEditing

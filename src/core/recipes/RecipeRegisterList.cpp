@@ -1,7 +1,6 @@
 #include "recipes/RecipeRegisterList.h"
 
 #include "base/Dialogs.h"
-#include "program/Program.h"
 #include "text/TextFile.h"
 
 #include <QDir>
@@ -31,22 +30,22 @@ QStringList lines(const QList<QStringList>& titleAndGroups, const QString& owner
     return out;
 }
 
-bool write(Program& program, const QList<QStringList>& titleAndGroups)
+bool write(const QString& folder, const QString& owner, Dialogs& dialogs,
+           const QList<QStringList>& titleAndGroups)
 {
-    const QStringList text = lines(titleAndGroups, program.settings().ownerText, QDate::currentDate());
-    const QString path = program.filePath(QString::fromUtf16(FileName));
+    const QStringList text = lines(titleAndGroups, owner, QDate::currentDate());
+    const QString path = QDir(folder).filePath(QString::fromUtf16(FileName));
     QString error;
     if (!TextFile::writeLines(path, text, &error)) {
-        program.dialogs().message(
-            u"Filen %1 kan inte skrivas. %2"_s.arg(QDir::toNativeSeparators(path), error));
+        dialogs.message(u"Filen %1 kan inte skrivas. %2"_s.arg(QDir::toNativeSeparators(path), error));
         return false;
     }
     // The file is in the program folder, which need not be where the program
     // itself is installed: the message names the folder.
-    program.dialogs().message(
+    dialogs.message(
         u"%1 recept utskrivna till filen %2. Filen finns i mappen %3 och kan läsas med t.ex. Word"_s.arg(
             QString::number(titleAndGroups.size()), QString::fromUtf16(FileName),
-            QDir::toNativeSeparators(program.folder())));
+            QDir::toNativeSeparators(folder)));
     return true;
 }
 

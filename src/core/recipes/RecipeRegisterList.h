@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-class Program;
+class Dialogs;
 
 // "Skriv receptregister": the own recipes in a text file of the program
 // folder, one recipe a line with its two groups, in the order the cookbook's
@@ -20,8 +20,10 @@ inline constexpr const char16_t* FileName = u"receptutskrift.txt";
 // characters and the groups in 10 each, three blanks between.
 QStringList lines(const QList<QStringList>& titleAndGroups, const QString& owner, const QDate& date);
 
-// Writes the file and tells the user how many recipes went into it and in
-// which folder it is. False (with a message) when it could not be written.
-bool write(Program& program, const QList<QStringList>& titleAndGroups);
+// Writes the file into the program folder `folder` and tells the user how
+// many recipes went into it and in which folder it is. False (with a
+// message) when it could not be written.
+bool write(const QString& folder, const QString& owner, Dialogs& dialogs,
+           const QList<QStringList>& titleAndGroups);
 
 } // namespace RecipeRegisterList

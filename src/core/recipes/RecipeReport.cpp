@@ -1,10 +1,11 @@
 #include "recipes/RecipeReport.h"
 
+#include "base/Dialogs.h"
 #include "lang/LanguageText.h"
 #include "printing/ReportWriter.h"
-#include "base/Dialogs.h"
-#include "program/Program.h"
-#include "recipes/RecipeEditing.h"
+#include "recipes/RecipeState.h"
+#include "recipes/RecipeWork.h"
+#include "registration/MealTotals.h"
 #include "registration/Registration.h"
 #include "text/LenientNumber.h"
 
@@ -81,16 +82,16 @@ QString gramsPerPortion(const Registration& reg, const QString& portions)
     return QString::number(static_cast<qint64>(std::llround(total / p)));
 }
 
-RecipePrintInput input(Program& program, double wanted)
+RecipePrintInput input(const RecipeWork& work, double wanted)
 {
-    const RecipeForm& form = program.recipeState().form;
-    const Registration& reg = program.registration();
-    const MealTotals& totals = program.totals();
+    const RecipeForm& form = work.recipes.recipe.form;
+    const Registration& reg = work.registration;
+    const MealTotals& totals = work.totals;
     RecipePrintInput in;
-    in.language = &program.language();
+    in.language = &work.language;
     in.basePortions = ParseLenientNumber(form.portions);
     in.wantedPortions = wanted;
-    in.danish = program.language().number == 3;
+    in.danish = work.language.number == 3;
     in.gramsPerPortion = gramsPerPortion(reg, form.portions);
     in.method = form.method;
     in.extra = form.extra1;
@@ -108,7 +109,8 @@ RecipePrintInput input(Program& program, double wanted)
     in.proteinShare = double(shares[EnergyShares::Protein]);
     in.fatShare = double(shares[EnergyShares::Fat]);
     in.carbohydrateShare = double(shares[EnergyShares::Carbohydrate]);
-    if (const std::optional<double> cooked = RecipeEditing::cookedWeightOf(form); cooked && *cooked > 0)
+    // The finished weight is printed only for the meal it was weighed for.
+    if (const std::optional<double> cooked = work.recipes.recipe.cookedWeightIn(day, meal))
         in.cookedWeight = *cooked;
     return in;
 }
@@ -126,47 +128,48 @@ QStringList detailTexts(const RecipePrintLine& line)
     return {withoutTrailingBlanks(line.text), withoutTrailingBlanks(QString(NameWidth, u' ') + amounts)};
 }
 
-ReportDocument document(Program& program, double wanted, const QDate& date)
+ReportDocument document(const RecipeWork& work, double wanted, const QDate& date)
 {
-    const RecipeForm& form = program.recipeState().form;
-    const RecipePrintInput in = input(program, wanted);
+    const RecipeForm& form = work.recipes.recipe.form;
+    const RecipePrintInput in = input(work, wanted);
     const double shown = wanted < 0.01 ? basePortions(form.portions) : wanted;
 
     ReportDocument doc;
-    doc.texts = ReportTexts::of(program.language());
-    doc.heading =
-        program.settings().ownerText + u"  "_s + QLocale::system().toString(date, QLocale::ShortFormat);
+    doc.texts = ReportTexts::of(work.language);
+    doc.heading = work.ownerText + u"  "_s + QLocale::system().toString(date, QLocale::ShortFormat);
     doc.lines.beginGroup(form.title.trimmed().isEmpty() ? u"Recept"_s : form.title);
     doc.lines.append(u"Livsmedel"_s.leftJustified(NameWidth) +
                      (QString::number(shown) + u" port."_s).rightJustified(WeightWidth));
     doc.lines.appendEmpty();
-    for (const RecipePrintLine& line : RecipePrint::lines(program.registration(), in))
+    for (const RecipePrintLine& line : RecipePrint::lines(work.registration, in))
         for (const QString& text : detailTexts(line))
             doc.lines.append(text);
     return doc;
 }
 
-Result print(Program& program, RecipeOutput output, ReportWriter& writer)
+Result print(const RecipeWork& work, RecipeOutput output, ReportWriter& writer)
 {
-    Dialogs& dialogs = program.dialogs();
-    RecipeState& state = program.recipeState();
+    Dialogs& dialogs = work.dialogs;
+    RecipeState& state = work.recipes;
     Result result;
-    const std::optional<QString> answer = dialogs.input(
-        languageText(program.language(), u"Hur många portioner ska du göra?"_s),
-        languageText(program.language(), u"Grundreceptet är på "_s) + state.form.portions + u" portioner."_s,
-        state.lastPrintPortions, false);
+    const std::optional<QString> answer =
+        dialogs.input(languageText(work.language, u"Hur många portioner ska du göra?"_s),
+                      languageText(work.language, u"Grundreceptet är på "_s) + state.recipe.form.portions +
+                          u" portioner."_s,
+                      state.lastPrintPortions, false);
     if (!answer)
         return result;
     state.lastPrintPortions = *answer;
-    result.document = document(program, ParseLenientNumber(*answer), QDate::currentDate());
+    result.document = document(work, ParseLenientNumber(*answer), QDate::currentDate());
     if (output == RecipeOutput::Preview) {
         result.outcome = Outcome::Preview;
         return result;
     }
 
     const ReportFormat format = output == RecipeOutput::Pdf ? ReportFormat::Pdf : ReportFormat::Rtf;
-    ReportSaving::saveToFile(dialogs, writer, format, u"Spara receptet som"_s, program.registrationFolder(),
-                             fileNameOf(state.form.title) + u'.' + ReportFiles::extension(format), result);
+    ReportSaving::saveToFile(dialogs, writer, format, u"Spara receptet som"_s, work.registrationFolder,
+                             fileNameOf(state.recipe.form.title) + u'.' + ReportFiles::extension(format),
+                             result);
     return result;
 }
 

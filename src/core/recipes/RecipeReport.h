@@ -7,7 +7,7 @@
 #include <QDate>
 #include <QString>
 
-class Program;
+struct RecipeWork;
 class ReportWriter;
 class Registration;
 
@@ -35,7 +35,7 @@ QString gramsPerPortion(const Registration& registration, const QString& portion
 // What the print needs from the program: the recipe window's fields, the
 // meal's period sums per base portion and the meal's energy shares of the
 // current day, for `wanted` portions (below 0.01: the base).
-RecipePrintInput input(Program& program, double wanted);
+RecipePrintInput input(const RecipeWork& work, double wanted);
 
 // The report lines of one printed line: the name, the weight right-aligned
 // and the measure; a name too long for its column gets a line of its own
@@ -45,7 +45,7 @@ QStringList detailTexts(const RecipePrintLine& line);
 // The whole report: one group titled by the recipe, the owner's organisation
 // and `date` as the page heading, the column header with the wanted portions,
 // then the lines.
-ReportDocument document(Program& program, double wanted, const QDate& date);
+ReportDocument document(const RecipeWork& work, double wanted, const QDate& date);
 
 using Outcome = ReportSaving::Outcome;
 using Result = ReportSaving::Result;
@@ -54,6 +54,6 @@ using Result = ReportSaving::Result;
 // run, builds the report and, for a file, asks where to save it, writes it
 // through `writer` and says where it went. For the preview the caller shows
 // the returned document.
-Result print(Program& program, RecipeOutput output, ReportWriter& writer);
+Result print(const RecipeWork& work, RecipeOutput output, ReportWriter& writer);
 
 } // namespace RecipeReport

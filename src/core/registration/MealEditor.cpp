@@ -2,11 +2,13 @@
 
 #include "base/Dialogs.h"
 #include "lang/MealNames.h"
-#include "program/Program.h"
 #include "registration/FoodLookup.h"
 #include "registration/MealGridText.h"
+#include "registration/Registration.h"
 #include "registration/TimeSlot.h"
 #include "registration/UnitWeightList.h"
+#include "settings/StartupSettings.h"
+#include "tables/TableStore.h"
 #include "text/LenientNumber.h"
 
 using namespace Qt::StringLiterals;
@@ -28,7 +30,7 @@ QString MealEditor::mealFullMessage()
 
 void MealEditor::commitCell(int row, int column, const QString& text, CommitKey key, bool edited)
 {
-    Registration& reg = m_program.registration();
+    Registration& reg = registration();
     const bool enter = key == CommitKey::Enter;
     reg.currentRow = row;
     reg.currentColumn = column;
@@ -37,7 +39,7 @@ void MealEditor::commitCell(int row, int column, const QString& text, CommitKey 
         switch (column) {
         case MealGridText::Name:
         case MealGridText::Unit:
-            m_program.dialogs().message(u"Du kan inte ändra i denna kolumn"_s);
+            m_host.dialogs.message(u"Du kan inte ändra i denna kolumn"_s);
             break;
         case MealGridText::Count: {
             if (enter)
@@ -56,53 +58,53 @@ void MealEditor::commitCell(int row, int column, const QString& text, CommitKey 
         case MealGridText::Time:
             reg.setTimeFrom(row, text);
             reg.modified = true;
-            emit m_program.mealGridRefresh();
+            m_host.refreshMealGrid();
             break;
         default:
             break;
         }
     }
-    m_program.recalculateAll();
+    m_host.recalculateAll();
     if (enter) {
         reg.currentColumn = MealGridText::Time;
-        emit m_program.searchFocusRequested();
+        m_host.focusSearch();
     }
 }
 
 void MealEditor::plus()
 {
-    Registration& reg = m_program.registration();
+    Registration& reg = registration();
     if (validRow(reg.currentRow)) {
         MealRow& r = reg.editCurrent(reg.currentRow);
         const float step = r.unitWeight >= 0.5f ? r.unitWeight * 0.1f : 10.0f;
         r.grams += step;
         reg.modified = true;
     }
-    m_program.recalculateAll();
-    emit m_program.searchFocusRequested();
+    m_host.recalculateAll();
+    m_host.focusSearch();
 }
 
 void MealEditor::minus()
 {
-    Registration& reg = m_program.registration();
+    Registration& reg = registration();
     if (validRow(reg.currentRow)) {
         const MealRow& r = reg.current(reg.currentRow);
         const float step = r.unitWeight >= 0.5f ? r.unitWeight * 0.1f : 10.0f;
         if (step >= r.grams) {
-            if (m_program.dialogs().askYesNo(u"Vill du ta bort denna rad?"_s) == Dialogs::Answer::Yes)
+            if (m_host.dialogs.askYesNo(u"Vill du ta bort denna rad?"_s) == Dialogs::Answer::Yes)
                 deleteRow(reg.currentRow);
         } else {
             reg.editCurrent(reg.currentRow).grams -= step;
         }
         reg.modified = true;
     }
-    m_program.recalculateAll();
-    emit m_program.searchFocusRequested();
+    m_host.recalculateAll();
+    m_host.focusSearch();
 }
 
 void MealEditor::deleteRow(int row)
 {
-    Registration& reg = m_program.registration();
+    Registration& reg = registration();
     reg.takeUndoCopy();
     reg.deleteRow(row);
     reg.modified = true;
@@ -110,11 +112,11 @@ void MealEditor::deleteRow(int row)
 
 void MealEditor::deleteCurrentRow()
 {
-    Registration& reg = m_program.registration();
+    Registration& reg = registration();
     if (validRow(reg.currentRow))
         deleteRow(reg.currentRow);
-    m_program.recalculateAll();
-    emit m_program.searchFocusRequested();
+    m_host.recalculateAll();
+    m_host.focusSearch();
 }
 
 QString MealEditor::textRowTooLongMessage()
@@ -124,56 +126,56 @@ QString MealEditor::textRowTooLongMessage()
 
 void MealEditor::copyMeal()
 {
-    m_clipboards.copyMeal(m_program.registration());
-    m_program.dialogs().message(u"Måltiden är nu lagrad och kan klistras in i en annan måltid."_s);
+    m_clipboards.copyMeal(registration());
+    m_host.dialogs.message(u"Måltiden är nu lagrad och kan klistras in i en annan måltid."_s);
 }
 
 void MealEditor::pasteMeal()
 {
-    Registration& reg = m_program.registration();
+    Registration& reg = registration();
     if (!m_clipboards.mealFilled()) {
-        m_program.dialogs().message(u"Ingen måltid finns att kopiera"_s);
+        m_host.dialogs.message(u"Ingen måltid finns att kopiera"_s);
         return;
     }
     if (m_clipboards.mealRows() > 0 && reg.mealFull()) {
-        m_program.dialogs().message(mealFullMessage());
+        m_host.dialogs.message(mealFullMessage());
         return;
     }
     reg.takeUndoCopy();
     const int leftOut = m_clipboards.pasteMeal(reg);
     reg.modified = true;
-    m_program.recalculateAll();
+    m_host.recalculateAll();
     if (leftOut > 0)
-        m_program.dialogs().message(
+        m_host.dialogs.message(
             u"Måltiden fick inte plats: %1 rader klistrades inte in, eftersom en måltid rymmer högst 199 rader."_s
                 .arg(leftOut));
 }
 
 void MealEditor::copyDay()
 {
-    m_clipboards.copyDay(m_program.registration());
-    m_program.dialogs().message(u"Dagen är nu lagrad och kan klistras in i en annan dag."_s);
+    m_clipboards.copyDay(registration());
+    m_host.dialogs.message(u"Dagen är nu lagrad och kan klistras in i en annan dag."_s);
 }
 
 void MealEditor::pasteDay()
 {
-    Registration& reg = m_program.registration();
+    Registration& reg = registration();
     if (!m_clipboards.dayFilled()) {
-        m_program.dialogs().message(u"Ingen dag finns att klistra in"_s);
+        m_host.dialogs.message(u"Ingen dag finns att klistra in"_s);
         return;
     }
     const QString question = u"Hela dag %1 kommer nu att ersättas, är det ok?"_s.arg(reg.currentDay + 1);
-    if (m_program.dialogs().askYesNo(question) == Dialogs::Answer::No)
+    if (m_host.dialogs.askYesNo(question) == Dialogs::Answer::No)
         return;
     m_clipboards.pasteDay(reg);
     reg.modified = true;
-    m_program.recalculateAll();
+    m_host.recalculateAll();
 }
 
 void MealEditor::undo()
 {
-    m_program.registration().exchangeWithUndoCopy();
-    m_program.recalculateAll();
+    registration().exchangeWithUndoCopy();
+    m_host.recalculateAll();
 }
 
 bool MealEditor::addTypedCode(const QString& text)
@@ -181,14 +183,13 @@ bool MealEditor::addTypedCode(const QString& text)
     if (text.isEmpty())
         return false;
     const QString code = FoodLookup::normaliseTypedCode(text);
-    const std::optional<FoundFood> found =
-        FoodLookup::find(m_program.tables(), FoodLookup::typedOrder(), code);
+    const std::optional<FoundFood> found = FoodLookup::find(m_host.tables, FoodLookup::typedOrder(), code);
     if (!found)
         return false;
-    Registration& reg = m_program.registration();
+    Registration& reg = registration();
     const int row = reg.firstFreeRow();
     if (row == Registration::NoRow) {
-        m_program.dialogs().message(mealFullMessage());
+        m_host.dialogs.message(mealFullMessage());
         return true;
     }
     const FoodRecord& f = found->record;
@@ -213,21 +214,21 @@ bool MealEditor::addTypedCode(const QString& text)
     // recalculates.
     reg.currentRow = row;
     reg.currentColumn = MealGridText::Grams;
-    emit m_program.mealGridRefresh();
-    emit m_program.gridFocusRequested(row, MealGridText::Grams);
+    m_host.refreshMealGrid();
+    m_host.focusGrid(row, MealGridText::Grams);
     return true;
 }
 
 bool MealEditor::addTextRow(const QString& text)
 {
-    Registration& reg = m_program.registration();
+    Registration& reg = registration();
     if (text.size() > MaxTextRowLength) {
-        m_program.dialogs().message(textRowTooLongMessage());
+        m_host.dialogs.message(textRowTooLongMessage());
         return false;
     }
     const int row = reg.firstFreeRow();
     if (row == Registration::NoRow) {
-        m_program.dialogs().message(mealFullMessage());
+        m_host.dialogs.message(mealFullMessage());
         return false;
     }
     MealRow r;
@@ -236,7 +237,7 @@ bool MealEditor::addTextRow(const QString& text)
     reg.inheritTimeFromAbove(row, r);
     reg.editCurrent(row) = r;
     reg.modified = true;
-    m_program.recalculateAll();
+    m_host.recalculateAll();
     return true;
 }
 
@@ -244,41 +245,40 @@ QStringList MealEditor::unitWeightLines(int row) const
 {
     if (!validRow(row))
         return {};
-    return UnitWeightList::lines(m_program.registration().current(row),
-                                 m_program.settings().languageNumber() == 3);
+    return UnitWeightList::lines(registration().current(row), m_host.settings.languageNumber() == 3);
 }
 
 bool MealEditor::chooseUnit(const QString& line)
 {
-    const Registration& reg = m_program.registration();
+    const Registration& reg = registration();
     if (!validRow(reg.currentRow))
         return false;
     return applyUnit(UnitWeightList::choose(reg.current(reg.currentRow),
-                                            m_program.settings().languageNumber() == 3, line));
+                                            m_host.settings.languageNumber() == 3, line));
 }
 
 bool MealEditor::chooseUnitLine(int line)
 {
-    const Registration& reg = m_program.registration();
+    const Registration& reg = registration();
     if (!validRow(reg.currentRow))
         return false;
     return applyUnit(UnitWeightList::choose(reg.current(reg.currentRow),
-                                            m_program.settings().languageNumber() == 3, line));
+                                            m_host.settings.languageNumber() == 3, line));
 }
 
 bool MealEditor::applyUnit(const std::optional<UnitWeightList::Choice>& c)
 {
     if (!c)
         return false;
-    Registration& reg = m_program.registration();
+    Registration& reg = registration();
     MealRow& r = reg.editCurrent(reg.currentRow);
     r.unit.set(c->unit);
     r.unitWeight = float(c->weight);
     r.grams = float(c->weight);
     reg.modified = true;
-    m_program.recalculateAll();
+    m_host.recalculateAll();
     reg.currentColumn = MealGridText::Count;
-    emit m_program.gridFocusRequested(reg.currentRow, MealGridText::Count);
+    m_host.focusGrid(reg.currentRow, MealGridText::Count);
     return true;
 }
 
@@ -286,23 +286,23 @@ void MealEditor::selectMeal(int meal)
 {
     if (meal < 0 || meal >= Registration::Meals)
         return;
-    m_program.registration().currentMeal = meal;
-    m_program.recalculateAll();
+    registration().currentMeal = meal;
+    m_host.recalculateAll();
 }
 
 void MealEditor::selectDay(int day)
 {
     if (day < 0 || day >= Registration::Days)
         return;
-    emit m_program.currentDayChanging(day);
-    m_program.registration().currentDay = day;
-    m_program.recalculateAll();
+    m_host.dayChanging(day);
+    registration().currentDay = day;
+    m_host.recalculateAll();
 }
 
 QString MealEditor::currentMealName() const
 {
-    const Registration& reg = m_program.registration();
+    const Registration& reg = registration();
     if (reg.wholeDay)
-        return MealNames::wholeDay(m_program.language());
-    return MealNames::title(m_program.language(), reg.currentMeal, m_program.settings().longBreakfastName);
+        return MealNames::wholeDay(m_host.language);
+    return MealNames::title(m_host.language, reg.currentMeal, m_host.settings.longBreakfastName);
 }

@@ -5,9 +5,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
-class Program;
+class Dialogs;
+class Registration;
+class TableStore;
+struct LanguageState;
+struct StartupSettings;
 
 // The editing operations of the meal grid and its buttons: committing a typed
 // cell, "+", "-", deleting a row, copying and pasting a meal or a day, "Ångra",
@@ -20,7 +25,26 @@ public:
     // The key that commits a cell: Enter, or an arrow up or down.
     enum class CommitKey { Enter, Arrow };
 
-    explicit MealEditor(Program& program) : m_program(program) {}
+    // What the editing works with: the registration open now (a new one
+    // replaces it), the one recalculation, the services it asks and looks
+    // things up through, and the wishes it has of the views.
+    struct Host {
+        std::function<Registration&()> registration;
+        std::function<void()> recalculateAll;
+        Dialogs& dialogs;
+        const TableStore& tables;
+        const LanguageState& language;
+        const StartupSettings& settings;
+        // The meal grid is rewritten without a recalculation.
+        std::function<void()> refreshMealGrid;
+        // Keyboard focus: the search box, or the grid at a cell.
+        std::function<void()> focusSearch;
+        std::function<void(int row, int column)> focusGrid;
+        // The day shown is about to change.
+        std::function<void(int day)> dayChanging;
+    };
+
+    explicit MealEditor(Host host) : m_host(std::move(host)) {}
 
     // A cell of the current meal typed by the user. `edited` false means the
     // key was pressed on a cell the user did not type into: the amounts are
@@ -74,6 +98,8 @@ private:
     void deleteRow(int row);
     bool applyUnit(const std::optional<UnitWeightList::Choice>& choice);
 
-    Program& m_program;
+    Registration& registration() const { return m_host.registration(); }
+
+    Host m_host;
     MealClipboards m_clipboards;
 };
