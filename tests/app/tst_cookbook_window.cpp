@@ -395,7 +395,7 @@ private slots:
 
         m_dialogs.answers = {A::No, A::No};
         click(w, u"Button1"_s);
-        QCOMPARE(m_program->recipeState().form.title, next);
+        QCOMPARE(m_program->recipeState().recipe.form.title, next);
         QCOMPARE(m_program->registration().current(1).code.toString(), shown->kodgram.section(u'!', 0, 0));
     }
 };

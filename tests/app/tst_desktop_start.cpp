@@ -3,6 +3,7 @@
 #include "TestFolder.h"
 
 #include "files/FileCommands.h"
+#include "files/RecoveryCopy.h"
 #include "program/DesktopStart.h"
 #include "program/MainWindow.h"
 #include "program/Program.h"
@@ -53,6 +54,9 @@ class TestDesktopStart : public QObject
     }
 
     QString m_firstFood;
+
+    // Where the copy of an unsaved registration is kept.
+    QString copyFolder() const { return m_folder + u'/' + QString::fromUtf16(RecoveryCopy::FolderName); }
 
 private slots:
     void init()
@@ -109,17 +113,19 @@ private slots:
             start.openRequested(QString());
             QVERIFY(MainWindowStart::addFood(*start.program(), u"Banan{5_53}"_s, 1, u"80"_s));
             start.program()->recalculateAll();
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_folder + u"/osparad.bak"_s), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copyFolder() + u"/osparad.bak"_s), 5000);
             // The run ends as a crash would: the copy stays.
-            for (const QString& name : QDir(m_folder).entryList({u"osparad.*"_s}, QDir::Files)) {
-                QVERIFY(QFile::copy(m_folder + u'/' + name, m_dir->filePath(name)));
+            QVERIFY(QDir().mkpath(m_dir->filePath(u"kept"_s)));
+            for (const QString& name : QDir(copyFolder()).entryList(QDir::Files)) {
+                QVERIFY(QFile::copy(copyFolder() + u'/' + name, m_dir->filePath(u"kept/"_s + name)));
                 copies << name;
             }
             start.program()->registration().modified = false;
         }
         QVERIFY(!copies.isEmpty());
+        QVERIFY(QDir().mkpath(copyFolder()));
         for (const QString& name : copies)
-            QVERIFY(QFile::rename(m_dir->filePath(name), m_folder + u'/' + name));
+            QVERIFY(QFile::rename(m_dir->filePath(u"kept/"_s + name), copyFolder() + u'/' + name));
 
         ScriptedDialogs dialogs;
         dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No};

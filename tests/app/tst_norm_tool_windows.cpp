@@ -233,7 +233,7 @@ private slots:
         m_dialogs.answers = {Dialogs::Answer::No};
         m_window->menuAction(u"Ny beräkning"_s)->trigger();
         Norm standard;
-        NormTable::chooseStartUpNorm(m_program->tables(), standard);
+        NormTable::chooseStartUpNorm(m_program->tables(), m_program->normEdition(), standard);
         QTRY_VERIFY(m_window->windowTitle().contains(standard.caption));
         QVERIFY(!m_window->windowTitle().contains(u"Kvinna 52"_s));
         for (const QString& name : {u"editage"_s, u"Editkg"_s, u"EditLangd"_s})

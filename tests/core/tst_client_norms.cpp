@@ -48,7 +48,7 @@ struct Setup {
     Norm startUpNorm() const
     {
         Norm n;
-        NormTable::chooseStartUpNorm(program->tables(), n);
+        NormTable::chooseStartUpNorm(program->tables(), program->normEdition(), n);
         return n;
     }
 };

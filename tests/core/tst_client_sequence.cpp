@@ -6,6 +6,7 @@
 
 #include "files/RecoveryCopy.h"
 #include "files/SideFiles.h"
+#include "norms/NormTools.h"
 #include "registration/MealEditor.h"
 #include "registration/MealGridText.h"
 #include "registration/TimeSlot.h"
@@ -466,7 +467,10 @@ private slots:
         QCOMPARE(reg.file.fileName, s.path(u"Anna.diet"_s));
         QCOMPARE(s.program->norm.kind, u"personnorm"_s);
         QCOMPARE(s.program->norm.active[Nutrient::EnergyKj], 8400.0f);
-        QCOMPARE(reg.file.toolLines.value(u".pers"_s), annasPersonLines());
+        const PersonalNorm::Inputs& anna = s.program->normTools().personal.inputs();
+        QCOMPARE(QStringList({anna.sex == AgeGroups::Sex::Female ? u"Kvinna"_s : u"Man"_s, anna.age,
+                              anna.weight, anna.height}),
+                 annasPersonLines());
         QVERIFY(reg.modified);
         QVERIFY(!QFile::exists(s.path(u"Anna.diet"_s))); // never written over the user's file
         QVERIFY(QDir().mkpath(s.path(u"after"_s)));
@@ -478,7 +482,8 @@ private slots:
         s.dialogs.fileNames = {s.path(u"Anna.diet"_s)};
         QVERIFY(s.files->saveToOwnFile());
         QCOMPARE(fileLines(s.path(u"Anna.norm"_s)), fileLines(s.path(u"before/Anna.norm"_s)));
-        QCOMPARE(fileLines(s.path(u"Anna.pers"_s)), annasPersonLines());
+        QCOMPARE(fileLines(s.path(u"Anna.pers"_s)), fileLines(s.path(u"before/Anna.pers"_s)));
+        QCOMPARE(fileLines(s.path(u"Anna.pers"_s)).mid(0, 4), annasPersonLines());
         QVERIFY(!copy.pendingSince().has_value());
     }
 
@@ -625,7 +630,13 @@ static int recoveryChild(const QString& folder, const QString& step)
     program.norm.caption = u"Personlig norm, kvinna 52 år"_s;
     program.norm.active[Nutrient::EnergyKj] = 8400;
     program.norm.active[Nutrient::Protein] = 75;
-    program.registrationFile().toolLines.insert(u".pers"_s, annasPersonLines());
+    // Anna's personal-norm inputs, as the personal norm window holds them.
+    PersonalNorm::Inputs& anna = program.normTools().personal.inputs();
+    anna.sex = AgeGroups::Sex::Female;
+    anna.age = u"52"_s;
+    anna.weight = u"78"_s;
+    anna.height = u"164"_s;
+    anna.used = true; // her own inputs, as after "Ta över"
     program.registration().modified = true;
     if (!copy.update())
         return 3;

@@ -109,10 +109,9 @@ void Activities::recompute(bool takeOver)
     const bool ageRead = ReadLenientNumber(age, ageValue);
     const bool weightRead = ReadLenientNumber(weight, weightValue);
     const int years = int(NumberFormat::rounded(ageValue));
-    const std::optional<int> number = ageRead
-                                          ? AgeGroups::AgeGroupRow(AgeGroups::Tool::Activities, sex, years,
-                                                                   m_host.normEdition())
-                                          : std::nullopt;
+    const std::optional<int> number =
+        ageRead ? AgeGroups::AgeGroupRow(AgeGroups::Tool::Activities, sex, years, m_host.normEdition())
+                : std::nullopt;
     if (!weightRead || weightValue <= 0)
         display.problem = u"Skriv vikten i kg som ett tal större än 0; normen ändras inte."_s;
     else if (!ageRead)

@@ -2,11 +2,11 @@
 
 #include "base/Dialogs.h"
 #include "catalogue/FoodRecord.h"
+#include "lang/LanguageText.h"
 #include "norms/EnergyDistribution.h"
 #include "norms/NormTable.h"
 #include "norms/NormToolHost.h"
 #include "settings/InstSettings.h"
-#include "lang/LanguageText.h"
 #include "text/NumberFormat.h"
 
 using namespace Qt::StringLiterals;

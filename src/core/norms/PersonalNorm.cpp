@@ -124,8 +124,8 @@ bool PersonalNorm::takeOver()
         dialogs.message(u"Skriv ålder som ett heltal."_s);
         return false;
     }
-    const std::optional<int> rowNumber = AgeGroups::AgeGroupRow(AgeGroups::Tool::PersonalNorm, inputs.sex,
-                                                                *years, m_host.normEdition());
+    const std::optional<int> rowNumber =
+        AgeGroups::AgeGroupRow(AgeGroups::Tool::PersonalNorm, inputs.sex, *years, m_host.normEdition());
     if (!rowNumber) {
         dialogs.message(ageGapMessage(*years));
         return false;
