@@ -266,7 +266,7 @@ void ActivitiesWindow::cellEdited(QTableWidget* grid, int row, int column)
         showInputs();
         return;
     }
-    program().dialogs().message(u"Du kan inte ändra i denna kolumn"_s);
+    program().dialogs().message(languageText(program().language(), u"Du kan inte ändra i denna kolumn"_s));
     showInputs();
 }
 

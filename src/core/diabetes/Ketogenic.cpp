@@ -28,7 +28,7 @@ bool Ketogenic::compute()
     const auto& cells = in.cells;
     const std::optional<int> age = wholeNumber(cells[Age]);
     if (!age) {
-        m_host.dialogs().message(u"Skriv ålder som ett heltal."_s);
+        m_host.dialogs().message(m_host.text(u"Skriv ålder som ett heltal."_s));
         return false;
     }
     const double w = ParseLenientNumber(cells[Weight]);

@@ -6,6 +6,7 @@
 #include "files/DietFoodSource.h"
 #include "files/MealListsFromRegistration.h"
 #include "files/SideFiles.h"
+#include "lang/LanguageText.h"
 #include "program/Program.h"
 #include "recipes/MealAdding.h"
 #include "registration/MealEditor.h"
@@ -476,7 +477,8 @@ void RegistrationFiles::replaceAll(int row, const QString& listText, const QStri
     const QTemporaryDir scratch(QDir(QDir::tempPath()).filePath(u"velkora-bytalla-XXXXXX"_s));
     const QString scratchName = scratch.isValid() ? scratch.filePath(replaceAllFileName()) : QString();
     if (scratchName.isEmpty() || !writeFileSet(scratchName)) {
-        dialogs.message(u"Kan ej spara beräkningen\n%1"_s.arg(QDir::toNativeSeparators(scratchName)));
+        dialogs.message(languageText(m_program.language(), u"Kan ej spara beräkningen"_s) + u"\n"_s +
+                        QDir::toNativeSeparators(scratchName));
         m_program.recalculateAll();
         return;
     }

@@ -67,7 +67,7 @@ bool HarrisBenedict::accept()
     }
     const std::optional<int> age = wholeNumber(cells[Age]);
     if (!age) {
-        dialogs.message(u"Skriv ålder som ett heltal."_s);
+        dialogs.message(m_host.text(u"Skriv ålder som ett heltal."_s));
         return false;
     }
     bool ok = false;

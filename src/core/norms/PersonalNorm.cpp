@@ -121,7 +121,7 @@ bool PersonalNorm::takeOver()
     }
     const std::optional<int> years = wholeNumber(inputs.age);
     if (!years) {
-        dialogs.message(u"Skriv ålder som ett heltal."_s);
+        dialogs.message(m_host.text(u"Skriv ålder som ett heltal."_s));
         return false;
     }
     const std::optional<int> rowNumber =

@@ -22,7 +22,7 @@ std::optional<int> checkedAge(NormToolHost& host, AgeGroups::Tool tool, AgeGroup
     }
     const std::optional<int> age = wholeNumber(ageCell);
     if (!age) {
-        dialogs.message(u"Skriv ålder som ett heltal."_s);
+        dialogs.message(host.text(u"Skriv ålder som ett heltal."_s));
         return std::nullopt;
     }
     if (!AgeGroups::AgeGroupRow(tool, sex, *age, host.normEdition())) {

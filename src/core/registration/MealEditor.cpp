@@ -1,6 +1,7 @@
 #include "registration/MealEditor.h"
 
 #include "base/Dialogs.h"
+#include "lang/LanguageText.h"
 #include "lang/MealNames.h"
 #include "registration/FoodLookup.h"
 #include "registration/MealGridText.h"
@@ -39,7 +40,7 @@ void MealEditor::commitCell(int row, int column, const QString& text, CommitKey 
         switch (column) {
         case MealGridText::Name:
         case MealGridText::Unit:
-            m_host.dialogs.message(u"Du kan inte ändra i denna kolumn"_s);
+            m_host.dialogs.message(languageText(m_host.language, u"Du kan inte ändra i denna kolumn"_s));
             break;
         case MealGridText::Count: {
             if (enter)
@@ -253,8 +254,8 @@ bool MealEditor::chooseUnit(const QString& line)
     const Registration& reg = registration();
     if (!validRow(reg.currentRow))
         return false;
-    return applyUnit(UnitWeightList::choose(reg.current(reg.currentRow),
-                                            m_host.settings.languageNumber() == 3, line));
+    return applyUnit(
+        UnitWeightList::choose(reg.current(reg.currentRow), m_host.settings.languageNumber() == 3, line));
 }
 
 bool MealEditor::chooseUnitLine(int line)
@@ -262,8 +263,8 @@ bool MealEditor::chooseUnitLine(int line)
     const Registration& reg = registration();
     if (!validRow(reg.currentRow))
         return false;
-    return applyUnit(UnitWeightList::choose(reg.current(reg.currentRow),
-                                            m_host.settings.languageNumber() == 3, line));
+    return applyUnit(
+        UnitWeightList::choose(reg.current(reg.currentRow), m_host.settings.languageNumber() == 3, line));
 }
 
 bool MealEditor::applyUnit(const std::optional<UnitWeightList::Choice>& c)
