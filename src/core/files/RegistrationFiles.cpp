@@ -386,7 +386,8 @@ bool RegistrationFiles::open(const QString& handedOver)
         m_program.userLists().recentFiles.noteSaved(name);
         m_program.recalculateAll();
     } else {
-        dialogs.message(u"Kan ej öppna beräkningen\n%1"_s.arg(QDir::toNativeSeparators(name)));
+        dialogs.message(languageText(m_program.language(), u"Kan ej öppna beräkningen"_s) + u"\n"_s +
+                        QDir::toNativeSeparators(name));
         m_program.recalculateAll();
     }
     reportLeftOutRows(r);
@@ -485,7 +486,8 @@ void RegistrationFiles::replaceAll(int row, const QString& listText, const QStri
     // The registration keeps its own name and titles.
     const RegistrationFileState before = reg.file;
     if (!restore(scratchName, before.fileName)) {
-        dialogs.message(u"Kan ej öppna beräkningen\n%1"_s.arg(QDir::toNativeSeparators(scratchName)));
+        dialogs.message(languageText(m_program.language(), u"Kan ej öppna beräkningen"_s) + u"\n"_s +
+                        QDir::toNativeSeparators(scratchName));
         return;
     }
     Registration& replaced = m_program.registration();

@@ -159,7 +159,8 @@ bool Activities::addActivity(const QString& pickerLine)
             free = r;
     }
     if (free == 0) {
-        m_host.dialogs().message(u"Alla %1 rader är upptagna. Ta bort en rad först."_s.arg(Rows));
+        m_host.dialogs().message(
+            m_host.text(u"Alla %1 rader är upptagna. Ta bort en rad först."_s).arg(Rows));
         return false;
     }
     Row& row = rows[std::size_t(free)];

@@ -161,7 +161,7 @@ bool unlockWithTableWord(NormToolHost& host)
         return false;
     // Without a configured word nothing unlocks: an empty answer must not open the table.
     if (word.isEmpty() || typed->toUpper() != word) {
-        host.dialogs().message(u"Fel lösenord!"_s);
+        host.dialogs().message(host.text(u"Fel lösenord!"_s));
         return false;
     }
     return true;

@@ -46,7 +46,8 @@ bool OwnEnergyNorm::compute()
     in.sumText = NumberFormat::fixed(protein + fat + carbohydrate, 0) + u'%';
 
     if (*age < 2)
-        m_host.dialogs().message(u"Vitamin och mineralberäkning stämmer endast för åldrar 2 år och uppåt"_s);
+        m_host.dialogs().message(
+            m_host.text(u"Vitamin och mineralberäkning stämmer endast för åldrar 2 år och uppåt"_s));
     // An age in no group keeps the vitamins and minerals shown; "OK" refuses it.
     NutrientValues& proposal = m_host.inputs().ownNormValues;
     ProposedNorm::takeStandardPart(m_host, AgeGroups::Tool::OwnEnergyNorm, in.sex, *age, proposal);

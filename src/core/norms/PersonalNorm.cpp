@@ -167,7 +167,7 @@ void PersonalNorm::setSpecialBmr(const QString& text)
 bool PersonalNorm::adultChoiceAllowed() const
 {
     if (ParseLenientNumber(inputs().age) < 12) {
-        m_host.dialogs().message(u"Kan ej användas för barn under 12 år"_s);
+        m_host.dialogs().message(m_host.text(u"Kan ej användas för barn under 12 år"_s));
         return false;
     }
     return true;

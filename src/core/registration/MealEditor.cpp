@@ -128,14 +128,15 @@ QString MealEditor::textRowTooLongMessage()
 void MealEditor::copyMeal()
 {
     m_clipboards.copyMeal(registration());
-    m_host.dialogs.message(u"Måltiden är nu lagrad och kan klistras in i en annan måltid."_s);
+    m_host.dialogs.message(
+        languageText(m_host.language, u"Måltiden är nu lagrad och kan klistras in i en annan måltid."_s));
 }
 
 void MealEditor::pasteMeal()
 {
     Registration& reg = registration();
     if (!m_clipboards.mealFilled()) {
-        m_host.dialogs.message(u"Ingen måltid finns att kopiera"_s);
+        m_host.dialogs.message(languageText(m_host.language, u"Ingen måltid finns att kopiera"_s));
         return;
     }
     if (m_clipboards.mealRows() > 0 && reg.mealFull()) {
@@ -155,7 +156,8 @@ void MealEditor::pasteMeal()
 void MealEditor::copyDay()
 {
     m_clipboards.copyDay(registration());
-    m_host.dialogs.message(u"Dagen är nu lagrad och kan klistras in i en annan dag."_s);
+    m_host.dialogs.message(
+        languageText(m_host.language, u"Dagen är nu lagrad och kan klistras in i en annan dag."_s));
 }
 
 void MealEditor::pasteDay()
